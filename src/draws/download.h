@@ -1,0 +1,71 @@
+#pragma once
+// Bringing the draw history up to date from the draw server: one request per draw day
+// after the newest stored draw, each draw appended as soon as it is read.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/controls.h"
+#include "draws/draw_on_show.h"
+#include "platform/clock.h"
+#include "platform/http_client.h"
+#include "platform/user_interaction.h"
+
+namespace lotto {
+
+// The first Wednesday or Sunday after the date. From a Sunday that is the Wednesday, from
+// a Wednesday the Sunday; from the Friday of an extra draw or a draw moved to another
+// day it is the next regular draw day.
+double nextDrawDay(double date);
+
+// The address of the draw service for a date: the server's address (a missing "http://"
+// added, a final "/" dropped), "/zahlen/lotto_neu.asp?Datum=" with the date as YYYYMMDD,
+// and "&Programm=KalkuAT".
+std::string drawRequestUrl(const std::string& server, double date);
+
+// What the body of a reply holds: a first field, the six numbers and the Zusatzzahl, each
+// followed by a comma; what follows the Zusatzzahl's comma is ignored.
+struct DrawReply {
+  // The numbers read, in order, up to the first field that is not one (at most seven).
+  std::vector<int> numbers;
+  // All seven were read, each a whole number from 1 to 45: the server is not trusted
+  // blindly.
+  bool holdsDraw = false;
+  // Without a draw, the text from where the reading stopped: the whole body when it
+  // holds no comma at all.
+  std::string rest;
+};
+DrawReply parseDrawReply(std::string_view body);
+
+// The update run's own state.
+struct DrawDownload {
+  bool running = false;
+};
+
+// The parts of the main window the update run works on.
+struct DownloadParts {
+  std::string drawFile;
+  const TEdit& server;     // ServerEdit
+  const TEdit& proxyHost;  // ProxyHostEdit
+  const TEdit& proxyPort;  // ProxyPortEdit
+  DrawOnShow& show;        // DateTimePicker1 holds the date asked for, Label29 grows
+  double& aktDatum;        // the date of the newest stored draw
+  TButton& BitBtn1;        // "Datenbank aktualisieren"
+  TButton& SpeedButton10;  // the download button of the draw bar
+  TButton& SpeedButton8;   // the stop button: the run goes on while it is shown
+  std::string& status;     // panel 0 of the status bar
+  DrawDownload& run;
+  UserInteraction& ui;
+  HttpClient& http;
+  Clock& clock;
+};
+
+// The update run up to the point where the caller checks the tips for the date in
+// DateTimePicker1: it ends at the first draw day after today, by the stop button, at a
+// reply without a draw (showing a "Mitteilung" it holds) or at a failed request (shown as
+// an error). However it ends, the buttons are usable again, the stop button hidden and
+// the draw bar shows the draw text; the draw file holds every draw read before.
+void downloadDraws(const DownloadParts& parts);
+
+}  // namespace lotto
