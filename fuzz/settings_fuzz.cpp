@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (spinner->value() < spinner->minimum || spinner->value() > spinner->maximum)
       __builtin_trap();
   }
+  if (form.options.quersummeFrom.value() > form.options.quersummeTo.value()) __builtin_trap();
   for (int tip = 1; tip <= lotto::TipGrid::kTips; ++tip) {
     for (int index = 1; index <= lotto::TipGrid::kNumbers; ++index) {
       const std::string& text = form.tips.text(tip, index);

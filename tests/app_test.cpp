@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -12,6 +14,7 @@
 #include "platform/errors.h"
 #include "support/fakes.h"
 #include "support/fixtures.h"
+#include "support/window_fixture.h"
 
 namespace lotto {
 namespace {
@@ -195,6 +198,82 @@ TEST(MainWindowHome, ProgramAtTheRootGetsNoSecondSeparator) {
   EXPECT_THROW(form.onFirstShow(), InOutError);
   EXPECT_EQ(form.files.dataFolder, "/");
   EXPECT_EQ(form.files.drawFilePath(), "/ZahlenAT.dat");
+}
+
+// ---- the way back for the tips
+
+class TipUndoSteps : public testing::WindowTest {
+ protected:
+  void SetUp() override {
+    showWith(testing::realHistory(), dayNumber(2026, 12, 9));
+    typeTip(1, {"1", "2", "3", "4", "5", "6"});
+    typeTip(2, {"7", "8", "9", "10", "11", "12"});
+    form.toggleTipMark(2);
+  }
+  std::vector<std::array<std::string, 6>> allTips() const {
+    std::vector<std::array<std::string, 6>> all;
+    for (int tip = 1; tip <= 12; ++tip) all.push_back(tipTexts(tip));
+    return all;
+  }
+};
+
+TEST_F(TipUndoSteps, EveryCommandThatReplacesTipsCanBeTakenBack) {
+  EXPECT_FALSE(form.buttons.undoButton.enabled);
+  const auto typed = allTips();
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"clearing", [this] { form.clearUnmarkedTips(); }},
+      {"generating",
+       [this] {
+         form.options.preferFrequentNumbers.checked = false;
+         form.options.preferRareNumbers.checked = false;
+         form.generateTips();
+       }},
+      {"loading",
+       [this] {
+         std::ofstream(dir.file("andere.blt")) << "40,41,42,43,44,45\r\n";
+         fakes.ui.files = {ChosenFile{dir.file("andere.blt"), 1}};
+         form.loadTips();
+       }},
+      {"the number dialog",
+       [this] {
+         fakes.ui.onModal = [](ModalDialog& modal) {
+           dynamic_cast<NumberDialog&>(modal).setChecked(45, true);
+           dynamic_cast<NumberDialog&>(modal).setChecked(1, false);
+           return ModalResult::Ok;
+         };
+         form.editTip(1);
+       }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    command();
+    EXPECT_NE(allTips(), typed);
+    EXPECT_TRUE(form.buttons.undoButton.enabled);
+    form.undoTips();
+    EXPECT_EQ(allTips(), typed);
+    EXPECT_TRUE(form.tips.isMarked(2));
+    EXPECT_FALSE(form.tips.isMarked(1));
+    EXPECT_FALSE(form.buttons.undoButton.enabled);
+    // The rows are checked again against the draw on show.
+    EXPECT_EQ(form.tips.row(1).hitLabel.caption, "2");
+  }
+}
+
+TEST_F(TipUndoSteps, StepsGoBackOneByOneAndOnlyForAChange) {
+  const auto typed = allTips();
+  form.clearUnmarkedTips();
+  const auto cleared = allTips();
+  form.toggleTipMark(2);  // unmarked now: the next clearing takes it too
+  form.clearUnmarkedTips();
+  form.clearUnmarkedTips();  // changes nothing: no step of its own
+  form.undoTips();
+  EXPECT_EQ(allTips(), cleared);
+  EXPECT_FALSE(form.tips.isMarked(2));
+  form.undoTips();
+  EXPECT_EQ(allTips(), typed);
+  form.undoTips();
+  EXPECT_EQ(allTips(), typed);
+  EXPECT_EQ(form.statusBar.panels[1], "Nichts rückgängig zu machen");
 }
 
 }  // namespace

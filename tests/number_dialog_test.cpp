@@ -227,7 +227,9 @@ TEST_F(TipEdit, TheRowsNumbersAreCheckedAndOkWritesTheCheckedOnesBack) {
     int check;
     std::array<const char*, 6> after;
   };
-  for (const Case& c : {Case{41, 0, {"4", "9", "15", "22", "30", "41"}},
+  // An unchecked number leaves its field empty: no leftover of the old row.
+  for (const Case& c : {Case{41, 0, {"4", "9", "15", "22", "30", ""}},
+                        Case{4, 0, {"9", "15", "22", "30", "41", ""}},
                         Case{41, 43, {"4", "9", "15", "22", "30", "43"}}}) {
     typeTip(2, {"4", "9", "15", "22", "30", "41"});
     std::vector<int> shown;
@@ -269,6 +271,42 @@ TEST_F(TipEdit, TheRowsNumbersAreCheckedAndOkWritesTheCheckedOnesBack) {
   form.editTip(9);
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(form.tips.text(9, 1), "");
+}
+
+TEST_F(TipEdit, ASeventhNumberIsRefusedAndEachOpeningStartsWithStepsUp) {
+  showWith({testing::makeDraw(2025, 1, 5, {1, 2, 3, 4, 5, 6}, 7)}, dayNumber(2026, 1, 1));
+  typeTip(3, {"4", "9", "15", "22", "30", "41"});
+  fakes.ui.onModal = [&](ModalDialog& modal) {
+    auto& dialog = dynamic_cast<NumberDialog&>(modal);
+    EXPECT_FALSE(dialog.stepDown);
+    dialog.clickBox(7);
+    EXPECT_FALSE(dialog.box(7).checked);
+    EXPECT_NE(dialog.statusText.find("sechs Zahlen"), std::string::npos) << dialog.statusText;
+    dialog.clickBox(41);  // one off, then another one on
+    dialog.clickBox(7);
+    EXPECT_TRUE(dialog.box(7).checked);
+    dialog.releaseOverBox(44, true);  // a right click: the next steps go down
+    EXPECT_TRUE(dialog.stepDown);
+    return ModalResult::Ok;
+  };
+  form.editTip(3);
+  EXPECT_EQ(form.tips.text(3, 1), "4");
+  EXPECT_EQ(form.tips.text(3, 2), "7");
+  EXPECT_EQ(form.tips.text(3, 6), "30");
+
+  // The next opening, for a tip or for the generator, steps up again.
+  fakes.ui.onModal = [&](ModalDialog& modal) {
+    auto& dialog = dynamic_cast<NumberDialog&>(modal);
+    EXPECT_FALSE(dialog.stepDown);
+    EXPECT_EQ(dialog.caption, "3. Tipp");
+    return ModalResult::Cancel;
+  };
+  form.editTip(3);
+  form.numberDialog.stepDown = true;
+  form.numberDialog.openForGenerator();
+  EXPECT_FALSE(form.numberDialog.stepDown);
+  EXPECT_EQ(form.numberDialog.caption, "Welche Zahlen für die Berechnung");
+  EXPECT_FALSE(form.numberDialog.editingTip());
 }
 
 }  // namespace

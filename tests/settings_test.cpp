@@ -77,6 +77,7 @@ TEST_F(Settings, StoredValuesAreLimitedAndCleaned) {
   stored["ProxyPortEdit"] = std::string("8080");
   start();
   EXPECT_EQ(form.options.quersummeFrom.value(), 279);
+  EXPECT_EQ(form.options.quersummeTo.value(), 279);  // "bis" raised to "von"
   EXPECT_EQ(form.options.pastDrawMatchSize.value(), 3);
   EXPECT_EQ(form.state.runBudget, 7000);
   EXPECT_EQ(form.tips.text(1, 1), "7");
@@ -87,6 +88,14 @@ TEST_F(Settings, StoredValuesAreLimitedAndCleaned) {
   EXPECT_TRUE(form.options.preferFrequentPairs.checked);
   EXPECT_EQ(form.internetOptions.proxyPort.text,
             "80");  // no proxy host: the port is "80" whatever was stored
+}
+
+TEST_F(Settings, AQuersummeRangeNoTipCanMeetLoadsWithBisRaisedToVon) {
+  stored["UpDown1"] = 200;
+  stored["UpDown2"] = 180;
+  start();
+  EXPECT_EQ(form.options.quersummeFrom.value(), 200);
+  EXPECT_EQ(form.options.quersummeTo.value(), 200);
 }
 
 TEST_F(Settings, ProxyPortIsKeptWithAHost) {

@@ -20,7 +20,13 @@ MainWindow::MainWindow(Services services, std::string programFile)
       services_(services),
       programFile_(std::move(programFile)) {
   buttons.stopButton.visible = false;  // the stop button shows only while a download runs
+  buttons.undoButton.enabled = false;  // nothing to take back yet
   internetOptions.operatorLink.caption = kOperatorAddress;
+}
+
+MainWindow::TipChange::~TipChange() {
+  step_.reset();  // the step is kept first, then the button shows it
+  window_.buttons.undoButton.enabled = window_.tipUndo_.canUndo();
 }
 
 MainWindow::BackToShownDraw::~BackToShownDraw() {
@@ -172,7 +178,23 @@ GeneratorParts MainWindow::generatorParts() {
                        .showNumberFrequency = [this] { showNumberFrequency(); }}};
 }
 
+void MainWindow::clearUnmarkedTips() {
+  const TipChange change(*this);
+  tips.clearUnmarked();
+}
+
+void MainWindow::undoTips() {
+  if (!tipUndo_.undo(tips)) {
+    statusBar.panels[1] = "Nichts rückgängig zu machen";
+    return;
+  }
+  buttons.undoButton.enabled = tipUndo_.canUndo();
+  statusBar.panels[1] = "Tipps wiederhergestellt";
+  checkAllTips();
+}
+
 void MainWindow::generateTips() {
+  const TipChange change(*this);
   const BackToShownDraw back(*this);
   runGenerator(generatorParts(), lastRun);
 }
@@ -186,7 +208,7 @@ void MainWindow::setLuckyNumber() {
 }
 
 void MainWindow::editTip(int tip) {
-  numberDialog.caption = std::to_string(tip) + ". Tipp";
+  const TipChange change(*this);
   numberDialog.editTip(tips, tip);
 }
 
@@ -205,6 +227,7 @@ void MainWindow::saveTips() {
 }
 
 void MainWindow::loadTips() {
+  const TipChange change(*this);
   loadTipsWithDialog(tipFileParts(), [this] { clearUnmarkedTips(); });
   checkTipsAgainstChosenDraw();
 }

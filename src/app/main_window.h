@@ -5,11 +5,13 @@
 // form.dayFilter.sundayDraws). The Qt views only copy this state into widgets and forward
 // the user's input.
 
+#include <optional>
 #include <string>
 
 #include "app/window_parts.h"
 #include "controls/controls.h"
 #include "controls/tip_grid.h"
+#include "controls/tip_undo.h"
 #include "draws/day_filter.h"
 #include "draws/download.h"
 #include "draws/draw_on_show.h"
@@ -85,7 +87,10 @@ class MainWindow {
   // A click on a tip's row label toggles its mark.
   void toggleTipMark(int tip) { tips.toggleMark(tip); }
   // "Löschen aller Tipps".
-  void clearUnmarkedTips() { tips.clearUnmarked(); }
+  void clearUnmarkedTips();
+  // "Rückgängig": the twelve rows back as they were before the last command that replaced
+  // tips (generating, clearing, loading, the number dialog); the steps go back one by one.
+  void undoTips();
 
   // ---- links
   void openLink(const Label& link);
@@ -164,6 +169,22 @@ class MainWindow {
     MainWindow& window_;
   };
 
+  // A command that may replace the tips: the rows before it become a step back, and the
+  // undo button follows.
+  class TipChange {
+   public:
+    explicit TipChange(MainWindow& window) : window_(window) {
+      step_.emplace(window.tipUndo_, window.tips);
+    }
+    TipChange(const TipChange&) = delete;
+    TipChange& operator=(const TipChange&) = delete;
+    ~TipChange();
+
+   private:
+    MainWindow& window_;
+    std::optional<TipUndo::Step> step_;
+  };
+
   StatisticParts statisticParts();
   GeneratorParts generatorParts();
   TipFileParts tipFileParts();
@@ -172,6 +193,7 @@ class MainWindow {
   Services services_;
   std::string programFile_;
   std::string typingNote_;  // the status text that names the last refused typing
+  TipUndo tipUndo_;
 };
 
 }  // namespace lotto

@@ -80,6 +80,8 @@ void readFirstSettingsGroup(MainWindow& form, SettingsStore& store) {
       form.slipPrinting.paperFormat = (*value >= -1 && *value <= kLastPaperFormat) ? *value : -1;
     }
   });
+  // Also when a value of the wrong kind ended the group after "von" was read.
+  form.options.keepQuersummeOrder();
 }
 
 void readSecondSettingsGroup(MainWindow& form, SettingsStore& store) {

@@ -10,6 +10,7 @@ std::vector<std::pair<std::string, Button*>> CommandButtons::commandControls() {
       {"earlierDrawButton", &earlierDrawButton},
       {"laterDrawButton", &laterDrawButton},
       {"clearTipsButton", &clearTipsButton},
+      {"undoButton", &undoButton},
       {"saveTipsButton", &saveTipsButton},
       {"loadTipsButton", &loadTipsButton},
       {"searchHistoryButton", &searchHistoryButton},

@@ -68,6 +68,7 @@ struct InternetOptions {
 struct CommandButtons {
   // tab "Lottotipp": download, earlier and later draw, "Löschen aller Tipps", the rest
   Button downloadButton, earlierDrawButton, laterDrawButton, clearTipsButton;
+  Button undoButton;  // "Rückgängig": usable while there is a step back
   Button saveTipsButton, loadTipsButton, searchHistoryButton, tipDistributionButton, tipSheetButton,
       slipButton, clickScriptButton, generateButton, luckyNumberButton, basketButton;
   std::array<Button, 12> editTipButtons;  // Tipp1Edit ... Tipp12Edit

@@ -235,6 +235,7 @@ PoolBuild buildCandidatePool(const PoolBuildParts& parts, const std::array<std::
   parts.activePage = MainPage::Tips;
 
   if (options.editPoolBeforeDrawing.checked) {
+    parts.dialog.openForGenerator();
     handOverToDialog(pool, parts.dialog);
     pool.clear();
     const ModalResult result = parts.ui.showModal(parts.dialog);

@@ -21,6 +21,21 @@ void NumberDialog::setChecked(int n, bool checked) {
   clickHandling(n);
 }
 
+void NumberDialog::clickBox(int n) {
+  if (editingTip_ && !box(n).checked && checkedCount() >= TipGrid::kNumbers) {
+    statusText = "Ein Tipp hat sechs Zahlen: wählen Sie zuerst eine ab, bevor Sie die " +
+                 std::to_string(n) + " wählen";
+    return;
+  }
+  setChecked(n, !box(n).checked);
+}
+
+int NumberDialog::checkedCount() const {
+  int count = 0;
+  for (const NumberBox& b : boxes_) count += b.checked ? 1 : 0;
+  return count;
+}
+
 void NumberDialog::clickHandling(int n) {
   NumberBox& b = boxOf(n);
   const int step = stepDown ? -1 : 1;
@@ -142,7 +157,15 @@ void NumberDialog::onClose() {
   pickFrom = 1;
 }
 
+void NumberDialog::openForGenerator() {
+  caption = kGeneratorCaption;
+  stepDown = false;
+  editingTip_ = false;
+}
+
 void NumberDialog::editTip(TipGrid& tips, int tip) {
+  caption = std::to_string(tip) + ". Tipp";
+  stepDown = false;
   computeButton.visible = false;
   randomPickButton.visible = true;
   numbersToPick = 6;
@@ -154,9 +177,11 @@ void NumberDialog::editTip(TipGrid& tips, int tip) {
     boxOf(*n).background = Colour::Yellow;
   }
   // The buttons come back however the dialog ends.
+  editingTip_ = true;
   struct Restore {
     NumberDialog& form;
     ~Restore() {
+      form.editingTip_ = false;
       form.computeButton.visible = true;
       form.randomPickButton.visible = false;
       form.resetColours();
@@ -167,6 +192,8 @@ void NumberDialog::editTip(TipGrid& tips, int tip) {
   for (int n = 1; n <= kNumbers && index <= TipGrid::kNumbers; ++n) {
     if (box(n).checked) tips.setText(tip, index++, std::to_string(n));
   }
+  // Fewer numbers than fields: no number of the old row stays behind.
+  for (; index <= TipGrid::kNumbers; ++index) tips.setText(tip, index, "");
 }
 
 }  // namespace lotto

@@ -32,7 +32,8 @@ class NumberDialog : public ModalDialog {
   NumberDialog(RandomGenerator& random, UserInteraction& ui, Clock& clock,
                const std::string& folder);
 
-  std::string caption = "Welche Zahlen für die Berechnung";
+  static constexpr const char* kGeneratorCaption = "Welche Zahlen für die Berechnung";
+  std::string caption = kGeneratorCaption;
   std::string statusText;  // the status bar's one panel
   bool showHints = false;  // tooltips switched on for the application
   // pickedNumbers[1] .. pickedNumbers[26]: the numbers the timer picked, in picking order.
@@ -51,8 +52,9 @@ class NumberDialog : public ModalDialog {
   void resetColours();
 
   // ---- the user's input
-  // A click on a box toggles it (and so runs its click handling).
-  void clickBox(int n) { setChecked(n, !box(n).checked); }
+  // A click on a box toggles it (and so runs its click handling). In the tip edit a
+  // seventh number is refused with a status text.
+  void clickBox(int n);
   // A mouse button released over a box: the right one sets stepDown and runs the click
   // handling without toggling; any other button clears stepDown.
   void releaseOverBox(int n, bool rightButton);
@@ -69,9 +71,13 @@ class NumberDialog : public ModalDialog {
   // However the dialog closes.
   void onClose();
 
-  // The tip edit of row `tip`: shows the row's numbers checked (up to the first field that
-  // names no box), and on OK writes the checked numbers into the row's fields in order.
+  // Before the dialog opens for the generator: its own title, and weights that step up.
+  void openForGenerator();
+  // The tip edit of row `tip` ("N. Tipp"): shows the row's numbers checked (up to the first
+  // field that names no box), and on OK writes the checked numbers into the row's fields in
+  // order and empties the fields left over. At most six numbers can be checked.
   void editTip(TipGrid& tips, int tip);
+  bool editingTip() const { return editingTip_; }
 
  private:
   NumberBox& boxOf(int n) { return boxes_[static_cast<std::size_t>(n - 1)]; }
@@ -81,7 +87,10 @@ class NumberDialog : public ModalDialog {
 
   FileDialogSpec weightListDialog() const;
 
+  int checkedCount() const;
+
   std::array<NumberBox, kNumbers> boxes_;
+  bool editingTip_ = false;
   RandomGenerator& random_;
   UserInteraction& ui_;
   Clock& clock_;

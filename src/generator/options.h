@@ -42,6 +42,15 @@ struct GenerationOptions {
   // Every check box and spinner under the name of its widget in the window's form.
   std::vector<std::pair<std::string, CheckBox*>> checkBoxes();
   std::vector<std::pair<std::string, Spinner*>> spinners();
+
+  // The values `spinner` may take now: "Quersumme von" never above "bis" and "bis" never
+  // below "von" (a range no tip can meet would empty every unmarked row); every other
+  // spinner its own range.
+  std::pair<int, int> allowedRange(const Spinner& spinner) const;
+  // Sets `spinner` to `value` kept within allowedRange.
+  void setSpinner(Spinner& spinner, int value);
+  // Mends a Quersumme range read from elsewhere: "bis" below "von" is raised to "von".
+  void keepQuersummeOrder();
 };
 
 }  // namespace lotto

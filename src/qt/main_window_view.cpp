@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <cmath>
@@ -91,6 +92,10 @@ void MainWindowView::addStatusPanels() {
 }
 
 void MainWindowView::bindMenu() {
+  // Ctrl+Z takes the tips back; in a tip field with typing to undo, the field takes it
+  // first (TipRowView lets it through only then).
+  auto* undo = new QShortcut(QKeySequence::Undo, this);
+  connect(undo, &QShortcut::activated, this, [this] { runCommand([this] { form_.undoTips(); }); });
   connect(ui_->quitAction, &QAction::triggered, this, &QWidget::close);
   connect(ui_->updateDrawsAction, &QAction::triggered, this,
           [this] { runCommand([this] { form_.updateDraws(); }); });

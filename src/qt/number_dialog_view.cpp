@@ -24,6 +24,7 @@ NumberDialogView::NumberDialogView(NumberDialog& form, QtUserInteraction& intera
     QCheckBox* box = findChild<QCheckBox*>(QString("number%1").arg(n));
     boxes_[static_cast<std::size_t>(n - 1)] = box;
     box->installEventFilter(this);
+    box->setMouseTracking(true);  // a move within the box updates the status text
     // The keyboard's space bar toggles a box like a click.
     connect(box, &QCheckBox::clicked, this, [this, n] { act([this, n] { form_.clickBox(n); }); });
   }
@@ -96,12 +97,21 @@ bool NumberDialogView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter:
       act([this, n] { form_.pointAtBox(n); });
       break;
+    case QEvent::MouseMove:  // a tick or a click may have named another number meanwhile
+      act([this, n] { form_.pointAtBox(n); });
+      break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      // The box does not toggle by itself: its click runs the dialog's handling.
+      // The box does not toggle by itself: its click runs the dialog's handling, when the
+      // button is released over the box it was pressed on.
+      pressedBox_ = n;
       return true;
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
+      const auto* box = boxes_[static_cast<std::size_t>(n - 1)];
+      const bool over = pressedBox_ == n && box->rect().contains(mouse->position().toPoint());
+      pressedBox_ = 0;
+      if (!over) return true;  // released elsewhere: as with a plain check box, nothing
       const bool right = mouse->button() == Qt::RightButton;
       // A left click toggles the box, and its release then clears stepDown.
       act([this, n, right, left = mouse->button() == Qt::LeftButton] {
@@ -117,6 +127,9 @@ bool NumberDialogView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NumberDialogView::closeWith(ModalResult result) {
+  // No tick after the button: the row receives exactly the numbers on show now.
+  timer_.stop();
+  form_.onClose();
   result_ = result;
   done(result == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
 }

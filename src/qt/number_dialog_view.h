@@ -47,6 +47,7 @@ class NumberDialogView : public QDialog {
   std::array<QCheckBox*, NumberDialog::kNumbers> boxes_{};
   QTimer timer_;
   ModalResult result_ = ModalResult::Cancel;
+  int pressedBox_ = 0;  // the box a mouse button went down on
 };
 
 }  // namespace lotto

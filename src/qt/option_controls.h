@@ -25,6 +25,10 @@ class OptionControls {
  private:
   std::vector<std::pair<QCheckBox*, CheckBox*>> checkBoxes_;
   std::vector<std::pair<StepSpinBox*, Spinner*>> spinners_;
+  GenerationOptions* options_ = nullptr;
+
+  // Each spinner's widget limited to what its option allows now.
+  void syncRanges();
 };
 
 }  // namespace lotto

@@ -1,6 +1,8 @@
 #include "qt/tip_row_view.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "qt/widget_sync.h"
@@ -36,12 +38,14 @@ TipRowView::TipRowView(int tip, MainWindow& form, CommandRunner runCommand, QWid
     edit->setObjectName(prefix + QString("Number%1").arg(index));
     edit->setAccessibleName(QString("Tipp %1, Zahl %2").arg(tip).arg(index));
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, index](const QString& text) {
+    // Typing, and the field's own undo of typing, reach the window; what the view copies
+    // in does not come back.
+    connect(edit, &QLineEdit::textChanged, this, [this, index](const QString& text) {
+      if (syncing_) return;
+      // The frame shows the field as the cleaning rule leaves it ("46" becomes empty).
       runCommand_([this, index, typed = text.toStdString()] {
         form_.typeIntoTipField(tip_, index, typed);
       });
-      // The cleaning rule may have changed what was typed ("46" becomes empty).
-      setTextIfChanged(edit, form_.tips.text(tip_, index));
     });
   }
   connect(ui_->editButton, &QAbstractButton::clicked, this,
@@ -51,6 +55,7 @@ TipRowView::TipRowView(int tip, MainWindow& form, CommandRunner runCommand, QWid
 TipRowView::~TipRowView() = default;
 
 void TipRowView::syncFromModel() {
+  syncing_ = true;
   for (int index = 1; index <= TipGrid::kNumbers; ++index) {
     QLineEdit* edit = fields_[static_cast<std::size_t>(index - 1)];
     setTextIfChanged(edit, form_.tips.text(tip_, index));
@@ -63,10 +68,19 @@ void TipRowView::syncFromModel() {
   setTextColour(ui_->hits, row.hitLabel.colour);
   setTextIfChanged(ui_->quersumme, row.sumLabel.caption);
   setTextIfChanged(ui_->note, row.furtherLabel.caption);
+  syncing_ = false;
 }
 
 bool TipRowView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Ctrl+Z undoes the typing in a field while there is any, and the tips after that.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit != nullptr && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
+        !edit->isUndoAvailable()) {
+      event->ignore();
+      return true;
+    }
+  } else if (event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Leaving a tip field; switching to another program or opening a menu is no leave.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&

@@ -33,6 +33,7 @@ class TipRowView : public QWidget {
   MainWindow& form_;
   CommandRunner runCommand_;
   std::array<QLineEdit*, TipGrid::kNumbers> fields_{};
+  bool syncing_ = false;
 };
 
 }  // namespace lotto

@@ -18,6 +18,7 @@ TipsTabView::TipsTabView(MainWindow& form, CommandRunner runCommand, QWidget* pa
       {ui_->earlierDrawButton, QStyle::SP_ArrowLeft},
       {ui_->laterDrawButton, QStyle::SP_ArrowRight},
       {ui_->clearTipsButton, QStyle::SP_DialogDiscardButton},
+      {ui_->undoButton, QStyle::SP_ArrowBack},
       {ui_->saveTipsButton, QStyle::SP_DialogSaveButton},
       {ui_->loadTipsButton, QStyle::SP_DialogOpenButton},
       {ui_->luckyNumberButton, QStyle::SP_DialogHelpButton},
@@ -35,6 +36,7 @@ TipsTabView::TipsTabView(MainWindow& form, CommandRunner runCommand, QWidget* pa
   runOnClick(ui_->earlierDrawButton, &MainWindow::showEarlierDraw);
   runOnClick(ui_->laterDrawButton, &MainWindow::showLaterDraw);
   runOnClick(ui_->clearTipsButton, &MainWindow::clearUnmarkedTips);
+  runOnClick(ui_->undoButton, &MainWindow::undoTips);
   runOnClick(ui_->saveTipsButton, &MainWindow::saveTips);
   runOnClick(ui_->loadTipsButton, &MainWindow::loadTips);
   runOnClick(ui_->searchHistoryButton, &MainWindow::searchHistoryForTips);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,10 +21,12 @@
 #include <QToolTip>
 #include <QValueAxis>
 #include <QtTest>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/main_window.h"
 #include "draws/draw_file.h"
@@ -203,6 +206,32 @@ class ViewsTest : public QObject {
     QTest::keyClicks(field(shown.view, 3, 1), "x");
     QCOMPARE(shown.text("progressStatus"),
              QString("„x“ ist keine Zahl von 1 bis 45: Tipp 3, Zahl 1 bleibt leer."));
+  }
+
+  // "Rückgängig" and Ctrl+Z take the tips back; in a field with typing, Ctrl+Z first takes
+  // the typing back.
+  void undoTakesTheTipsBackAndTheFieldsTypingFirst() {
+    Shown shown;
+    typeTipInto(shown.view, 1, {"1", "2", "3", "4", "5", "6"});
+    QVERIFY(!shown.button("undoButton")->isEnabled());
+    QTest::mouseClick(shown.button("clearTipsButton"), Qt::LeftButton);
+    QCOMPARE(field(shown.view, 1, 1)->text(), QString());
+    QVERIFY(shown.button("undoButton")->isEnabled());
+    QTest::mouseClick(shown.button("undoButton"), Qt::LeftButton);
+    QCOMPARE(field(shown.view, 1, 1)->text(), QString("1"));
+    QCOMPARE(field(shown.view, 1, 6)->text(), QString("6"));
+
+    QTest::mouseClick(shown.button("clearTipsButton"), Qt::LeftButton);
+    QLineEdit* edit = field(shown.view, 3, 1);
+    edit->setFocus();
+    QTest::keyClicks(edit, "9");
+    QCOMPARE(shown.form.tips.text(3, 1), std::string("9"));
+    QTest::keySequence(edit, QKeySequence::Undo);  // the typing goes
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(shown.form.tips.text(3, 1), std::string());
+    QCOMPARE(field(shown.view, 1, 1)->text(), QString());
+    QTest::keySequence(edit, QKeySequence::Undo);  // then the clearing
+    QCOMPARE(field(shown.view, 1, 1)->text(), QString("1"));
   }
 
   void chartViewDrawsTheStatisticSeries() {
@@ -442,12 +471,32 @@ class ViewsTest : public QObject {
     QTest::mouseClick(view.findChild<QLabel*>("limitOverlapRest"), Qt::LeftButton);
     QVERIFY(shown.form.options.limitOverlap.checked);
 
+    // "von" never above "bis" and "bis" never below "von", in the spinners themselves.
     auto* quersumme = view.findChild<QSpinBox*>("quersummeFrom");
+    auto* quersummeTo = view.findChild<QSpinBox*>("quersummeTo");
     QCOMPARE(quersumme->minimum(), 21);
-    QCOMPARE(quersumme->maximum(), 279);
-    QCOMPARE(quersumme->value(), 100);
+    QCOMPARE(quersumme->maximum(), 180);
+    QCOMPARE(quersummeTo->minimum(), 100);
+    QCOMPARE(quersummeTo->maximum(), 279);
     quersumme->setValue(120);
     QCOMPARE(shown.form.options.quersummeFrom.value(), 120);
+    QCOMPARE(quersummeTo->minimum(), 120);
+    quersumme->setValue(200);
+    QCOMPARE(quersumme->value(), 180);
+    QCOMPARE(shown.form.options.quersummeFrom.value(), 180);
+    quersummeTo->setValue(150);
+    QCOMPARE(shown.form.options.quersummeTo.value(), 180);
+    quersummeTo->setValue(250);
+    QCOMPARE(quersumme->maximum(), 250);
+    quersumme->setValue(200);
+    QCOMPARE(shown.form.options.quersummeFrom.value(), 200);
+    // A model change beyond the old bound reaches the widgets (settings, a command).
+    shown.form.options.quersummeFrom.setValue(30);
+    shown.form.options.quersummeTo.setValue(40);
+    shown.view.syncFromModel();
+    QCOMPARE(quersumme->value(), 30);
+    QCOMPARE(quersummeTo->value(), 40);
+    QCOMPARE(quersumme->maximum(), 40);
 
     // A typed budget counts from the next step of a spinner.
     auto* budget = view.findChild<StepSpinBox*>("runBudgetThousands");
@@ -937,9 +986,11 @@ class ViewsTest : public QObject {
     shown.form.options.editPoolBeforeDrawing.checked = true;
     bool rechnenShown = false;
     QString weightOf2;
+    QString generatorTitle;
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog != nullptr);
+      generatorTitle = dialog->windowTitle();
       rechnenShown = dialog->findChild<QPushButton*>("computeButton")->isVisible();
       weightOf2 = dialog->findChild<QCheckBox*>("number2")->toolTip();
       dialog->findChild<QPushButton*>("computeButton")->click();
@@ -947,7 +998,75 @@ class ViewsTest : public QObject {
     QTest::mouseClick(shown.button("generateButton"), Qt::LeftButton);
     QVERIFY(rechnenShown);
     QVERIFY(weightOf2.toInt() > 0);
+    QCOMPARE(generatorTitle, QString("Welche Zahlen für die Berechnung"));  // not "2. Tipp"
     QCOMPARE(shown.text("progressStatus"), QString("Tipps wurden neu berechnet"));
+  }
+
+  // The tip edit does what it shows: OK during the random pick takes the numbers on show, a
+  // seventh number is refused, a press released elsewhere toggles nothing, and a move within
+  // a box names its weight.
+  void theTipEditTakesWhatItShows() {
+    Shown shown;
+    const char* typed[] = {"4", "9", "15", "22", "30", "41"};
+    for (int index = 1; index <= 6; ++index) shown.form.setTipField(5, index, typed[index - 1]);
+    shown.view.syncFromModel();
+    QStringList onShow;
+    QString refusal;
+    bool pressReleasedElsewhereToggled = true;
+    QString statusAfterMove;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr);
+      const auto box = [dialog](int n) {
+        return dialog->findChild<QCheckBox*>(QString("number%1").arg(n));
+      };
+      auto* status = dialog->findChild<QLabel*>("statusText");
+      // Six are checked: a seventh click is refused and says why.
+      QTest::mouseClick(box(7), Qt::LeftButton);
+      QVERIFY(!box(7)->isChecked());
+      refusal = status->text();
+      // A press on 41 released outside it (the box holds the mouse until the release).
+      QTest::mousePress(box(41), Qt::LeftButton, {}, box(41)->rect().center());
+      QTest::mouseRelease(box(41), Qt::LeftButton, {}, QPoint(-20, -20));
+      pressReleasedElsewhereToggled = !box(41)->isChecked();
+      // A move within box 12 after the status named another number.
+      QTest::mouseMove(box(12), QPoint(2, 2));
+      QTest::keyClick(box(41), Qt::Key_Space);  // the status names 41 now
+      QVERIFY(status->text().contains("Zahl 41 "));
+      QMouseEvent move(QEvent::MouseMove, QPointF(4, 3), box(12)->mapToGlobal(QPointF(4, 3)),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(box(12), &move);
+      statusAfterMove = status->text();
+      QTest::keyClick(box(41), Qt::Key_Space);
+      // The random pick runs; OK at a moment when a tick is due.
+      auto* zufall = dialog->findChild<QPushButton*>("randomPickButton");
+      QTest::mouseClick(zufall, Qt::LeftButton);
+      QTest::qWait(60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      for (int n = 1; n <= 45; ++n) {
+        if (box(n)->isChecked()) onShow << QString::number(n);
+      }
+      dialog->findChild<QPushButton*>("okButton")->click();
+    });
+    QTest::mouseClick(shown.button("tip5EditButton"), Qt::LeftButton);
+    QVERIFY(refusal.contains("sechs Zahlen"));
+    QVERIFY(!pressReleasedElsewhereToggled);
+    QVERIFY2(statusAfterMove.contains("Zahl 12 "), qPrintable(statusAfterMove));
+    QCOMPARE(onShow.size(), 6);
+    QStringList received;
+    for (int index = 1; index <= 6; ++index) received << field(shown.view, 5, index)->text();
+    QCOMPARE(received, onShow);
+
+    // Unchecking a number leaves no leftover in its field.
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr);
+      QTest::mouseClick(dialog->findChild<QCheckBox*>("number" + onShow[0]), Qt::LeftButton);
+      dialog->findChild<QPushButton*>("okButton")->click();
+    });
+    QTest::mouseClick(shown.button("tip5EditButton"), Qt::LeftButton);
+    QCOMPARE(field(shown.view, 5, 1)->text(), onShow[1]);
+    QCOMPARE(field(shown.view, 5, 6)->text(), QString());
   }
 
   void theRandomPickAnimatesAndTheBoxesTakeTheirClicks() {
