@@ -56,6 +56,7 @@ class Download : public testing::WindowTest {
     return result;
   }
   void expectUsableAgain() {
+    EXPECT_NE(form.statusBar.panels[0], kLoadingStatus);  // never left loading
     EXPECT_TRUE(form.buttons.updateButton.enabled);
     EXPECT_TRUE(form.buttons.downloadButton.enabled);
     EXPECT_FALSE(form.buttons.stopButton.visible);

@@ -101,7 +101,10 @@ TEST_F(HistorySearch, AThresholdOfZeroStopsAtTheFirstDrawAndTip) {
     }
     return DrawRecord{};
   }();
-  EXPECT_EQ(fakes.ui.questions[0], "Weiter?: Ein Treffer am: " + formatShortDate(first.date));
+  // The stop names the tip (the empty tip 1 has its 0 hits), its hits and the draw.
+  EXPECT_EQ(fakes.ui.questions[0],
+            "Weiter?: Ein Treffer am: " + formatShortDate(first.date) +
+                " – Tipp 1: 0 Richtige\nZiehung: " + drawText(first.date, drawNumbersOf(first), 2));
   EXPECT_EQ(form.drawOnShow.shownDate, first.date);
   EXPECT_EQ(form.chartTab.chart.count(), 0u);  // ended early: no points
 }
@@ -136,7 +139,9 @@ TEST_F(HistorySearch, ATipEqualToAPastDrawStopsThere) {
   form.chartTab.statisticsStart.setDate(dayNumber(1986, 9, 7));
   search("6", {false});
   ASSERT_EQ(fakes.ui.questions.size(), 1u);
-  EXPECT_EQ(fakes.ui.questions[0], "Weiter?: Ein Treffer am: " + formatShortDate(past.date));
+  EXPECT_EQ(fakes.ui.questions[0],
+            "Weiter?: Ein Treffer am: " + formatShortDate(past.date) +
+                " – Tipp 3: 6 Richtige\nZiehung: " + drawText(past.date, drawNumbersOf(past), 2));
   EXPECT_EQ(form.drawOnShow.shownDate, past.date);
   EXPECT_EQ(form.drawOnShow.shownDrawText.caption, drawText(past.date, drawNumbersOf(past), 2));
   EXPECT_EQ(form.tips.row(3).hitLabel.caption, "6");

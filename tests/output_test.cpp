@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "output/slip.h"
 #include "output/tip_file.h"
@@ -168,6 +169,61 @@ TEST_F(TipFiles, LoadReplacesTheTipsAndChecksThem) {
   fakes.ui.files = {ChosenFile{dir.file("big.blt"), 1}};
   EXPECT_THROW(form.loadTips(), AppError);
   EXPECT_EQ(tipRows(form.tips)[0], "10,11,12,13,14,15");
+}
+
+// After every save, load, export and print the status bar says what was done with how
+// many tips and where; a cancelled dialog leaves the status as it was.
+TEST_F(TipFiles, EachCommandSaysWhatItDid) {
+  std::ofstream(dir.file("t.blt"), std::ios::binary) << "10,11,12,13,14,15\r\n";
+  form.drawOnShow.chosenDate.setDate(dayNumber(2024, 5, 15));
+  fakes.ui.onModal = [](ModalDialog&) { return ModalResult::Ok; };  // the slip settings
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+    const char* status;
+  };
+  const std::vector<Case> cases = {
+      {"save",
+       [&] {
+         fakes.ui.files = {ChosenFile{dir.file("a.blt"), 1}};
+         form.saveTips();
+       },
+       "2 Tipps gespeichert: …/a.blt"},
+      {"export",
+       [&] {
+         fakes.ui.files = {ChosenFile{dir.file("b.pcs"), 2}};
+         form.saveTips();
+       },
+       "2 Tipps exportiert: …/b.pcs"},
+      {"cancelled save", [&] { form.saveTips(); }, "2 Tipps exportiert: …/b.pcs"},
+      {"automatic save", [&] { form.saveTipsForNextDraw(); },
+       "2 Tipps gespeichert: …/20240518.blt"},
+      {"sheet", [&] { form.printTipSheet(); }, "2 Tipps zum Drucken geöffnet: …/Tipp.txt"},
+      {"slip", [&] { form.printOnSlip(); }, "2 Tipps auf den Lottoschein gedruckt"},
+      {"slip as PDF",
+       [&] {
+         fakes.report.outcome = ReportOutcome::SavedAsPdf;
+         form.printOnSlip();
+       },
+       "Lottoschein mit 2 Tipps als PDF gespeichert"},
+      {"slip closed",
+       [&] {
+         fakes.report.outcome = ReportOutcome::Closed;
+         form.printOnSlip();
+       },
+       "Lottoschein nicht gedruckt"},
+      {"load",
+       [&] {
+         fakes.ui.files = {ChosenFile{dir.file("t.blt"), 1}};
+         form.loadTips();
+       },
+       "1 Tipp geladen: …/t.blt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.command();
+    EXPECT_EQ(form.statusBar.panels[1], c.status);
+  }
 }
 
 TEST_F(TipFiles, TheAutomaticSaveGoesIntoTheTipsFolder) {

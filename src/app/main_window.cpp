@@ -14,6 +14,18 @@
 
 namespace lotto {
 
+namespace {
+
+// "12 Tipps gespeichert: …/20261211.blt": how many tips, what was done, and the file's name.
+std::string tipsDoneText(int count, const std::string& done, const std::string& path) {
+  const std::string tips = count == 1 ? "1 Tipp " : std::to_string(count) + " Tipps ";
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : "…/" + path.substr(slash + 1);
+  return tips + done + ": " + name;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(Services services, std::string programFile)
     : numberDialog(random, services.ui, services.clock, files.dataFolder),
       scriptChooser(services.ui, services.http, files.dataFolder, internetOptions.server),
@@ -223,31 +235,50 @@ TipFileParts MainWindow::tipFileParts() {
 }
 
 void MainWindow::saveTips() {
-  saveTipsWithDialog(tipFileParts());
+  if (const auto saved = saveTipsWithDialog(tipFileParts())) {
+    statusBar.panels[1] = tipsDoneText(tips.filledTipCount(),
+                                       saved->exported ? "exportiert" : "gespeichert", saved->path);
+  }
 }
 
 void MainWindow::loadTips() {
   const TipChange change(*this);
-  loadTipsWithDialog(tipFileParts(), [this] { clearUnmarkedTips(); });
+  const auto loaded = loadTipsWithDialog(tipFileParts(), [this] { clearUnmarkedTips(); });
   checkTipsAgainstChosenDraw();
+  if (loaded) statusBar.panels[1] = tipsDoneText(tips.filledTipCount(), "geladen", *loaded);
 }
 
 void MainWindow::saveTipsForNextDraw() {
-  saveTipsAutomatically(tipFileParts());
+  const std::string path = saveTipsAutomatically(tipFileParts());
+  statusBar.panels[1] = tipsDoneText(tips.filledTipCount(), "gespeichert", path);
 }
 
 void MainWindow::printTipSheet() {
-  showTipSheet(tips, drawOnShow.shownDate, files.dataFolder, services_.shell);
+  const std::string path =
+      showTipSheet(tips, drawOnShow.shownDate, files.dataFolder, services_.shell);
+  statusBar.panels[1] = tipsDoneText(tips.filledTipCount(), "zum Drucken geöffnet", path);
 }
 
 void MainWindow::printOnSlip() {
-  printSlip({.tips = tips,
-             .settings = slipSettings,
-             .printing = slipPrinting,
-             .picturePath = files.programFolder + kSlipPictureName,
-             .ui = services_.ui,
-             .clock = services_.clock,
-             .report = services_.report});
+  const int count = tips.filledTipCount();
+  const std::string onSlip = count == 1 ? "1 Tipp" : std::to_string(count) + " Tipps";
+  switch (printSlip({.tips = tips,
+                     .settings = slipSettings,
+                     .printing = slipPrinting,
+                     .picturePath = files.programFolder + kSlipPictureName,
+                     .ui = services_.ui,
+                     .clock = services_.clock,
+                     .report = services_.report})) {
+    case ReportOutcome::Printed:
+      statusBar.panels[1] = onSlip + " auf den Lottoschein gedruckt";
+      break;
+    case ReportOutcome::SavedAsPdf:
+      statusBar.panels[1] = "Lottoschein mit " + onSlip + " als PDF gespeichert";
+      break;
+    case ReportOutcome::Closed:
+      statusBar.panels[1] = "Lottoschein nicht gedruckt";
+      break;
+  }
 }
 
 void MainWindow::searchHistoryForTips() {

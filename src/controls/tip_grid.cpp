@@ -57,4 +57,10 @@ void TipGrid::clearUnmarked() {
   }
 }
 
+int TipGrid::filledTipCount() const {
+  int count = 0;
+  for (int tip = 1; tip <= kTips; ++tip) count += text(tip, 1).empty() ? 0 : 1;
+  return count;
+}
+
 }  // namespace lotto

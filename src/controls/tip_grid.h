@@ -45,6 +45,9 @@ class TipGrid {
   // A click on the row label: normal text colour <-> red.
   void toggleMark(int tip);
 
+  // The rows whose first field is filled: the tips a file, a sheet or a slip holds.
+  int filledTipCount() const;
+
   // Empties every unmarked tip and its hit and Quersumme labels.
   void clearUnmarked();
 

@@ -30,6 +30,8 @@ class RunEnd {
     parts_.stopButton.visible = false;
     parts_.run.running = false;
     parts_.show.drawBarText.caption = parts_.show.shownDrawText.caption;
+    // A run cut short by a failure says so instead of loading on.
+    if (parts_.status == kLoadingStatus) parts_.status = kCutShortStatus;
   }
 
  private:
@@ -134,10 +136,10 @@ void downloadDraws(const DownloadParts& parts) {
     HttpReply reply;
     try {
       parts.http.setProxy(parts.proxyHost.text, toInteger(parts.proxyPort.text));
-      parts.status = "Loading";
+      parts.status = kLoadingStatus;
       parts.ui.redraw();
       reply = parts.http.get(drawRequestUrl(parts.server.text, asked.date()));
-      parts.status = "Fertig";
+      parts.status = kDoneStatus;
     } catch (const AppError& failure) {
       // A failed request, or a proxy port that is no number, ends the run.
       parts.ui.showError(failure.what());

@@ -14,6 +14,12 @@
 
 namespace lotto {
 
+// Panel 0 of the status bar while a request waits, after a run, and after a run that a
+// failure cut short.
+inline constexpr const char* kLoadingStatus = "Loading";
+inline constexpr const char* kDoneStatus = "Fertig";
+inline constexpr const char* kCutShortStatus = "Aktualisierung abgebrochen";
+
 // The address of the draw service for a date: the server's address (a missing "http://"
 // added, a final "/" dropped), "/zahlen/lotto_neu.asp?Datum=" with the date as YYYYMMDD,
 // and "&Programm=KalkuAT".

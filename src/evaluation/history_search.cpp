@@ -75,10 +75,14 @@ class Search {
         pending_[tip - 1] = i;
         if (hitsOf(tip, record, drawMask) < threshold_) continue;
         // A stop: the window as the search shows it now, then the check and the question.
+        ScoringFields stop;
+        stop.scoredDraw = drawNumbersOf(record);
+        stop.scoreTip(textsOf(parts_.tips, tip));
         showLabels();
         showExaminedDraw(parts_.show, parts_.scoring.scoredDraw, record, i);
         parts_.completeCheck();
-        if (!parts_.ui.askYesNo("Weiter?", "Ein Treffer am: " + formatShortDate(record.date))) {
+        if (!parts_.ui.askYesNo("Weiter?",
+                                searchHitText(record, tip, stop.hits, stop.zusatzzahlHit))) {
           return false;
         }
       }
@@ -126,6 +130,12 @@ class Search {
 };
 
 }  // namespace
+
+std::string searchHitText(const DrawRecord& record, int tip, int hits, bool zusatzzahlHit) {
+  return "Ein Treffer am: " + formatShortDate(record.date) + " – Tipp " + std::to_string(tip) +
+         ": " + std::to_string(hits) + " Richtige" + (zusatzzahlHit ? " + Zusatzzahl" : "") +
+         "\nZiehung: " + drawText(record.date, drawNumbersOf(record), 2);
+}
 
 void showExaminedDraw(DrawOnShow& show, DrawNumbers& scoredDraw, const DrawRecord& record,
                       std::size_t index) {

@@ -31,6 +31,10 @@ struct HistorySearchParts {
 // labels are made only where the user sees them: at a stop and at the end.
 void searchTipsInHistory(const HistorySearchParts& parts);
 
+// The text of a stop: "Ein Treffer am: 26.10.1986 – Tipp 3: 4 Richtige", the Zusatzzahl when
+// the tip holds it, and the draw on a line of its own.
+std::string searchHitText(const DrawRecord& record, int tip, int hits, bool zusatzzahlHit);
+
 // Shows a draw examined by the search: its texts and Quersumme, its place (from which the
 // earlier and later draw step) and its date in the date field.
 void showExaminedDraw(DrawOnShow& show, DrawNumbers& scoredDraw, const DrawRecord& record,

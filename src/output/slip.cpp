@@ -89,7 +89,7 @@ ReportPage slipPage(const TipGrid& tips, int slipTop, int slipLeft,
   return page;
 }
 
-void printSlip(const SlipParts& parts) {
+ReportOutcome printSlip(const SlipParts& parts) {
   parts.tips.requireNoRepeatedNumbers("gedruckt");
   SlipSettingsDialog& dialog = parts.settings;
   dialog.topOffset.setValue(parts.printing.slipTop);
@@ -101,12 +101,10 @@ void printSlip(const SlipParts& parts) {
   dialog.setChecked(dialog.sunday, toSunday);
   dialog.setChecked(dialog.wednesday, !toSunday);
   dialog.tipCount = 0;
-  for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
-    if (!parts.tips.text(tip, 1).empty()) ++dialog.tipCount;
-  }
+  dialog.tipCount = parts.tips.filledTipCount();
   dialog.updateCost();
   dialog.paperFormat = parts.printing.paperFormat;
-  if (parts.ui.showModal(dialog) != ModalResult::Ok) return;
+  if (parts.ui.showModal(dialog) != ModalResult::Ok) return ReportOutcome::Closed;
 
   parts.printing.paperFormat = dialog.paperFormat;
   if (parts.printing.paperFormat >= 0 &&
@@ -120,8 +118,8 @@ void printSlip(const SlipParts& parts) {
   parts.printing.slipLeft = dialog.leftOffset.value();
   const std::string picture =
       dialog.showPicture.checked && fileExists(parts.picturePath) ? parts.picturePath : "";
-  parts.report.preview(slipPage(parts.tips, parts.printing.slipTop, parts.printing.slipLeft, dialog,
-                                parts.printing, picture));
+  return parts.report.preview(slipPage(parts.tips, parts.printing.slipTop, parts.printing.slipLeft,
+                                       dialog, parts.printing, picture));
 }
 
 }  // namespace lotto

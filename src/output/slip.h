@@ -85,7 +85,8 @@ struct SlipParts {
   ReportPreview& report;
 };
 
-// "auf Tippschein drucken" (printOnSlip).
-void printSlip(const SlipParts& parts);
+// "auf Tippschein drucken" (printOnSlip): the settings dialog, then the preview. Closed
+// when the settings dialog was cancelled.
+ReportOutcome printSlip(const SlipParts& parts);
 
 }  // namespace lotto

@@ -85,19 +85,21 @@ void fillFromTipFile(TipGrid& tips, std::string_view bytes) {
   }
 }
 
-void saveTipsWithDialog(const TipFileParts& parts) {
+std::optional<SavedTipFile> saveTipsWithDialog(const TipFileParts& parts) {
   parts.tips.requireNoRepeatedNumbers("gespeichert");
   const double date = tipFileDate(parts.chosenDate.date(), parts.clock.today());
   const auto chosen =
       parts.ui.saveFile({kTipFileSaveFilter, kTipFileExtension, tipFileName(date), ""});
-  if (!chosen) return;
-  writeWhole(chosen->path,
-             chosen->typeIndex == 2 ? portalExportContent(parts.tips) : tipFileContent(parts.tips));
+  if (!chosen) return std::nullopt;
+  const bool exported = chosen->typeIndex == 2;
+  writeWhole(chosen->path, exported ? portalExportContent(parts.tips) : tipFileContent(parts.tips));
+  return SavedTipFile{chosen->path, exported};
 }
 
-bool loadTipsWithDialog(const TipFileParts& parts, const std::function<void()>& clearing) {
+std::optional<std::string> loadTipsWithDialog(const TipFileParts& parts,
+                                              const std::function<void()>& clearing) {
   const auto chosen = parts.ui.openFile({kTipFileLoadFilter, kTipFileExtension, "", ""});
-  if (!chosen) return false;
+  if (!chosen) return std::nullopt;
   // The file is read before the grid is cleared: a file that cannot be read, or that is
   // no tip file, costs no tip.
   if (fileSize(chosen->path) > kLargestTipFile) {
@@ -106,7 +108,7 @@ bool loadTipsWithDialog(const TipFileParts& parts, const std::function<void()>& 
   const std::string bytes = readWholeFile(chosen->path);
   clearing();
   fillFromTipFile(parts.tips, bytes);
-  return true;
+  return chosen->path;
 }
 
 std::string saveTipsAutomatically(const TipFileParts& parts) {

@@ -5,6 +5,7 @@
 // all: a failure leaves no part of a file and keeps an existing file of that name.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,12 +45,19 @@ struct TipFileParts {
   Clock& clock;
 };
 
+struct SavedTipFile {
+  std::string path;
+  bool exported = false;  // the portal's file type
+};
+
 // "Speichern des Tipps": the save dialog with both file types; the chosen type decides the
-// content.
-void saveTipsWithDialog(const TipFileParts& parts);
+// content. Nothing when the user cancelled.
+std::optional<SavedTipFile> saveTipsWithDialog(const TipFileParts& parts);
 // "Laden des Tipps": the open dialog; a chosen file replaces the tips (the clearing of the
-// unmarked rows first). False when the user cancelled. The caller then checks the tips.
-bool loadTipsWithDialog(const TipFileParts& parts, const std::function<void()>& clearing);
+// unmarked rows first). Returns the file's path, nothing when the user cancelled. The
+// caller then checks the tips.
+std::optional<std::string> loadTipsWithDialog(const TipFileParts& parts,
+                                              const std::function<void()>& clearing);
 // The automatic save into the folder "Tipps" under the next draw date; returns the path.
 std::string saveTipsAutomatically(const TipFileParts& parts);
 

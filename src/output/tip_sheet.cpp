@@ -33,12 +33,13 @@ std::string tipSheetContent(const TipGrid& tips, double lastEvaluated) {
   return sheet;
 }
 
-void showTipSheet(const TipGrid& tips, double lastEvaluated, const std::string& home,
-                  Shell& shell) {
+std::string showTipSheet(const TipGrid& tips, double lastEvaluated, const std::string& home,
+                         Shell& shell) {
   tips.requireNoRepeatedNumbers("gedruckt");
   const std::string path = home + kTipSheetName;
   replaceFileAtomically(path, path + "~", tipSheetContent(tips, lastEvaluated));
   shell.openDocument(path);
+  return path;
 }
 
 }  // namespace lotto

@@ -18,6 +18,8 @@ inline constexpr const char* kTipSheetName = "Tipp.txt";
 std::string tipSheetContent(const TipGrid& tips, double lastEvaluated);
 
 // "Tipp drucken" (printTipSheet): writes the sheet whole, then opens it.
-void showTipSheet(const TipGrid& tips, double lastEvaluated, const std::string& home, Shell& shell);
+// Writes the sheet and opens it in the desktop's viewer; returns its path.
+std::string showTipSheet(const TipGrid& tips, double lastEvaluated, const std::string& home,
+                         Shell& shell);
 
 }  // namespace lotto

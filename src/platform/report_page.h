@@ -43,11 +43,14 @@ struct ReportPage {
   double heightMm() const { return landscape ? sheetWidthMm : sheetHeightMm; }
 };
 
+// How a print preview ended: printed, saved as a PDF file (and then closed), or closed.
+enum class ReportOutcome { Closed, Printed, SavedAsPdf };
+
 class ReportPreview {
  public:
   virtual ~ReportPreview() = default;
   // Shows the page in a print preview and returns when the user closes it.
-  virtual void preview(const ReportPage& page) = 0;
+  virtual ReportOutcome preview(const ReportPage& page) = 0;
 };
 
 }  // namespace lotto

@@ -37,11 +37,11 @@ bool InternetTabView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == ui_->updateLink) {
-      run([this] { form_.openLink(form_.internetOptions.updateLink); });
+      runOpening("updateLink", [this] { form_.openLink(form_.internetOptions.updateLink); });
       return true;
     }
     if (watched == ui_->operatorLink) {
-      run([this] { form_.openLink(form_.internetOptions.operatorLink); });
+      runOpening("operatorLink", [this] { form_.openLink(form_.internetOptions.operatorLink); });
       return true;
     }
   }

@@ -48,7 +48,10 @@ MainWindowView::MainWindowView(MainWindow& form, QtUserInteraction& interaction,
 MainWindowView::~MainWindowView() = default;
 
 void MainWindowView::addTabs() {
-  const CommandRunner run = [this](const std::function<void()>& command) { runCommand(command); };
+  const CommandRunner run{
+      .command = [this](const std::function<void()>& command) { runCommand(command); },
+      .opening = [this](const std::string& name,
+                        const std::function<void()>& command) { runOpening(name, command); }};
   auto* draws = new DrawsTabView(form_, run, ui_->tabs);
   // In the order of MainPage.
   tabs_ = {new TipsTabView(form_, run, ui_->tabs), new OptionsTabView(form_, run, ui_->tabs),
@@ -100,7 +103,7 @@ void MainWindowView::bindMenu() {
   connect(ui_->updateDrawsAction, &QAction::triggered, this,
           [this] { runCommand([this] { form_.updateDraws(); }); });
   connect(ui_->sendToBasketAction, &QAction::triggered, this,
-          [this] { runCommand([this] { form_.sendToBasket(); }); });
+          [this] { runOpening("basketButton", [this] { form_.sendToBasket(); }); });
 }
 
 void MainWindowView::rememberDesignedSizes() {
@@ -148,6 +151,12 @@ void MainWindowView::runCommand(const std::function<void()>& command) {
   if (guard_->running()) return;
   runShowingFailures(interaction_, [this, &command] { guard_->run(command); });
   syncFromModel();
+}
+
+void MainWindowView::runOpening(const std::string& name, const std::function<void()>& command) {
+  if (!repeats_.allows(name)) return;  // the second click of a double click
+  runCommand(command);
+  repeats_.ended(name);
 }
 
 bool MainWindowView::commandRunning() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "qt/repeat_guard.h"
 
 namespace Ui {
 class MainWindowForm;
@@ -34,6 +35,9 @@ class MainWindowView : public QMainWindow {
   // shows the state it leaves. While a command runs no other one starts: the window takes
   // no input but the stop button's.
   void runCommand(const std::function<void()>& command);
+  // A command that opens a page or starts a program, under its name: once for a double
+  // click (RepeatGuard).
+  void runOpening(const std::string& name, const std::function<void()>& command);
   bool commandRunning() const;
 
  protected:
@@ -63,6 +67,7 @@ class MainWindowView : public QMainWindow {
   MainWindow& form_;
   QtUserInteraction& interaction_;
   CommandGuard* guard_;
+  RepeatGuard repeats_;
   std::vector<TabView*> tabs_;
   std::vector<ScaledWidget> scaled_;
   double appliedScale_ = 1.0;

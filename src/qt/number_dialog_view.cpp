@@ -7,6 +7,7 @@
 #include "qt/colours.h"
 #include "qt/command_runner.h"
 #include "qt/qt_platform.h"
+#include "qt/widget_sync.h"
 #include "ui_numberdialog.h"
 
 namespace lotto {
@@ -62,7 +63,7 @@ void NumberDialogView::syncFromModel() {
       const QSignalBlocker quiet(widget);
       widget->setChecked(box.checked);
     }
-    const QString weight = QString::fromStdString(box.weight);
+    const QString weight = plainToolTip(QString::fromStdString(box.weight));
     if (widget->toolTip() != weight) widget->setToolTip(weight);
     QPalette palette = widget->palette();
     const QColor colour = toQColor(box.background);
@@ -71,7 +72,7 @@ void NumberDialogView::syncFromModel() {
       widget->setPalette(palette);
     }
   }
-  ui_->statusText->setText(QString::fromStdString(form_.statusText));
+  setTextIfChanged(ui_->statusText, form_.statusText);
   ui_->randomPickButton->setVisible(form_.randomPickButton.visible);
   ui_->randomPickButton->setText(QString::fromStdString(form_.randomPickButton.caption));
   // "&Rechnen" lies over OK; the visible one takes the Enter key.

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,6 +44,32 @@ void QtUserInteraction::attach(QWidget* parent, std::function<void()> beforeShow
   repaint_ = std::move(repaint);
 }
 
+std::unique_ptr<QMessageBox> messageBoxFor(QtUserInteraction::Box::Kind kind,
+                                           const QString& caption, const QString& text,
+                                           QWidget* parent) {
+  using Kind = QtUserInteraction::Box::Kind;
+  const QMessageBox::Icon icon = kind == Kind::Error      ? QMessageBox::Critical
+                                 : kind == Kind::Question ? QMessageBox::Question
+                                                          : QMessageBox::Information;
+  const QMessageBox::StandardButtons buttons =
+      kind == Kind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  auto box = std::make_unique<QMessageBox>(icon, caption, QString(), buttons, parent);
+  box->setTextFormat(Qt::PlainText);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  if (text.size() <= kLongestBoxText) {
+    box->setText(text);
+  } else {
+    qsizetype cut = text.lastIndexOf('\n', kLongestBoxText);
+    if (cut < kLongestBoxText / 2) cut = kLongestBoxText;
+    box->setText(text.left(cut).trimmed() + " …\n\n(Der ganze Text steht unter „Details“.)");
+    box->setDetailedText(text);
+  }
+  if (kind == Kind::Question) box->setDefaultButton(QMessageBox::Yes);
+  // Plain text holds no link; and if one ever came through, it would not be followed.
+  for (auto* label : box->findChildren<QLabel*>()) label->setOpenExternalLinks(false);
+  return box;
+}
+
 QtUserInteraction::Answer QtUserInteraction::showBox(const Box& box) {
   if (beforeShowing_) beforeShowing_();
   if (script_) return script_(box);
@@ -51,19 +78,19 @@ QtUserInteraction::Answer QtUserInteraction::showBox(const Box& box) {
   ArrowCursor arrow;
   switch (box.kind) {
     case Box::Kind::Message:
-      QMessageBox::information(parent_, caption, qs(box.text));
-      return true;
     case Box::Kind::Error:
-      QMessageBox::critical(parent_, caption, qs(box.text));
+      messageBoxFor(box.kind, caption, qs(box.text), parent_)->exec();
       return true;
     case Box::Kind::Question:
-      return QMessageBox::question(parent_, caption, qs(box.text),
-                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+      return messageBoxFor(box.kind, caption, qs(box.text), parent_)->exec() == QMessageBox::Yes;
     case Box::Kind::Input: {
-      bool ok = false;
-      const QString text = QInputDialog::getText(parent_, caption, qs(box.text), QLineEdit::Normal,
-                                                 qs(box.preset), &ok);
-      return {ok, text.toStdString()};
+      QInputDialog dialog(parent_);
+      dialog.setWindowTitle(caption);
+      dialog.setLabelText(qs(box.text));
+      dialog.setTextValue(qs(box.preset));
+      for (auto* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+      const bool ok = dialog.exec() == QDialog::Accepted;
+      return {ok, ok ? dialog.textValue().toStdString() : std::string()};
     }
     case Box::Kind::OpenFile:
     case Box::Kind::SaveFile:

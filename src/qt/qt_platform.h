@@ -2,10 +2,12 @@
 // The Qt implementations of the program's platform interfaces.
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QSoundEffect>
 #include <QUrl>
 #include <functional>
 #include <map>
+#include <memory>
 #include <typeindex>
 
 #include "platform/services.h"
@@ -91,6 +93,15 @@ class QtUserInteraction : public UserInteraction {
 
 // Registers the view of every dialog of the program.
 void registerDialogViews(QtUserInteraction& interaction);
+
+// A message, error or question box. Its text is plain text: a server's notice or a file's
+// name may look like HTML, and a box must never render it, load a picture or offer a link.
+// A text over kLongestBoxText characters is cut at a line end; the whole text is in the
+// box's details.
+inline constexpr qsizetype kLongestBoxText = 800;
+std::unique_ptr<QMessageBox> messageBoxFor(QtUserInteraction::Box::Kind kind,
+                                           const QString& caption, const QString& text,
+                                           QWidget* parent);
 
 class QtSoundPlayer : public SoundPlayer {
  public:

@@ -74,7 +74,8 @@ void writeReportPdf(const ReportPage& page, const QString& path) {
   }
 }
 
-void QtReportPreview::preview(const ReportPage& page) {
+ReportOutcome QtReportPreview::preview(const ReportPage& page) {
+  bool savedAsPdf = false;
   QPrinter printer(QPrinter::HighResolution);
   setUpPrinter(printer, page);
   QPrintPreviewDialog dialog(&printer, parent_);
@@ -89,15 +90,19 @@ void QtReportPreview::preview(const ReportPage& page) {
     QAction* save = tools->addAction(
         QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton), "Als PDF speichern");
     save->setObjectName(kSavePdfAction);
-    QObject::connect(save, &QAction::triggered, &dialog, [this, &page] {
-      runShowingFailures(interaction_, [this, &page] {
+    QObject::connect(save, &QAction::triggered, &dialog, [this, &page, &savedAsPdf] {
+      runShowingFailures(interaction_, [this, &page, &savedAsPdf] {
         const auto chosen =
             interaction_.saveFile({"PDF-Datei|*.pdf", "pdf", "Lottoschein.pdf", ""});
-        if (chosen) writeReportPdf(page, QString::fromStdString(chosen->path));
+        if (!chosen) return;
+        writeReportPdf(page, QString::fromStdString(chosen->path));
+        savedAsPdf = true;
       });
     });
   }
-  dialog.exec();
+  // The preview closes with "accepted" only after the print dialog's OK has printed.
+  if (dialog.exec() == QDialog::Accepted) return ReportOutcome::Printed;
+  return savedAsPdf ? ReportOutcome::SavedAsPdf : ReportOutcome::Closed;
 }
 
 }  // namespace lotto

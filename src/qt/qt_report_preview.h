@@ -28,7 +28,7 @@ class QtReportPreview : public ReportPreview {
  public:
   explicit QtReportPreview(UserInteraction& interaction) : interaction_(interaction) {}
   void setParent(QWidget* parent) { parent_ = parent; }
-  void preview(const ReportPage& page) override;
+  ReportOutcome preview(const ReportPage& page) override;
 
   static constexpr const char* kSavePdfAction = "AlsPdfSpeichern";
 

@@ -2,6 +2,7 @@
 
 #include "qt/command_runner.h"
 #include "qt/qt_platform.h"
+#include "qt/widget_sync.h"
 #include "ui_slipsettings.h"
 
 namespace lotto {
@@ -57,7 +58,7 @@ void SlipSettingsView::syncFromModel() {
   ui_->showPicture->setChecked(form_.showPicture.checked);
   ui_->topOffset->setValue(form_.topOffset.value());
   ui_->leftOffset->setValue(form_.leftOffset.value());
-  ui_->cost->setText(QString::fromStdString(form_.cost.caption));
+  setTextIfChanged(ui_->cost, form_.cost.caption);
   ui_->paperFormat->setCurrentIndex(form_.paperFormat);
   syncing_ = false;
 }

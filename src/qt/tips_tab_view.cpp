@@ -26,8 +26,7 @@ TipsTabView::TipsTabView(MainWindow& form, CommandRunner runCommand, QWidget* pa
   for (const auto& [button, pixmap] : icons) button->setIcon(style()->standardIcon(pixmap));
 
   for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
-    auto* row = new TipRowView(
-        tip, form_, [this](const std::function<void()>& command) { run(command); }, this);
+    auto* row = new TipRowView(tip, form_, runner(), this);
     ui_->tipRows->addWidget(row);
     rows_.push_back(row);
   }
@@ -43,10 +42,10 @@ TipsTabView::TipsTabView(MainWindow& form, CommandRunner runCommand, QWidget* pa
   runOnClick(ui_->tipDistributionButton, &MainWindow::showTipDistribution);
   runOnClick(ui_->tipSheetButton, &MainWindow::printTipSheet);
   runOnClick(ui_->slipButton, &MainWindow::printOnSlip);
-  runOnClick(ui_->clickScriptButton, &MainWindow::startClickScript);
+  runOpeningOnClick(ui_->clickScriptButton, &MainWindow::startClickScript);
   runOnClick(ui_->generateButton, &MainWindow::generateTips);
   runOnClick(ui_->luckyNumberButton, &MainWindow::setLuckyNumber);
-  runOnClick(ui_->basketButton, &MainWindow::sendToBasket);
+  runOpeningOnClick(ui_->basketButton, &MainWindow::sendToBasket);
 
   connect(ui_->sundayDraws, &QCheckBox::toggled, this, [this](bool checked) {
     if (!syncing_) form_.dayFilter.sundayDraws.checked = checked;
@@ -60,7 +59,7 @@ TipsTabView::TipsTabView(MainWindow& form, CommandRunner runCommand, QWidget* pa
   }
   for (VerticalLabel* label : {ui_->leftBannerText, ui_->rightBannerText}) {
     connect(label, &VerticalLabel::clicked, this,
-            [this] { run([this] { form_.openProductPage(); }); });
+            [this] { runOpening("productPage", [this] { form_.openProductPage(); }); });
   }
   options_.bind(*this, *this, form_, syncing_);
 }
@@ -82,7 +81,7 @@ bool TipsTabView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
       (watched == ui_->leftBanner || watched == ui_->rightBanner)) {
-    run([this] { form_.openProductPage(); });
+    runOpening("productPage", [this] { form_.openProductPage(); });
     return true;
   }
   return TabView::eventFilter(watched, event);

@@ -23,6 +23,11 @@ void VerticalLabel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void VerticalLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit clicked();
-  QLabel::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton) {
+    QLabel::mouseReleaseEvent(event);
+    return;
+  }
+  // Taken here: the release does not reach the banner around the label as a second click.
+  event->accept();
+  emit clicked();
 }

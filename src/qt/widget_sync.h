@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
+#include <QTextDocument>
 #include <string>
 
 #include "controls/controls.h"
@@ -20,9 +21,18 @@ inline QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// A label shows what the program holds as plain text: a typed text, a file's line or a
+// server's words are never taken for HTML.
 inline void setTextIfChanged(QLabel* label, const std::string& text) {
+  if (label->textFormat() != Qt::PlainText) label->setTextFormat(Qt::PlainText);
   const QString wanted = qs(text);
   if (label->text() != wanted) label->setText(wanted);
+}
+
+// A tooltip that shows `text` as it stands, also when it looks like HTML (Qt renders a
+// tooltip that might be rich text as such).
+inline QString plainToolTip(const QString& text) {
+  return Qt::mightBeRichText(text) ? "<qt>" + text.toHtmlEscaped() + "</qt>" : text;
 }
 
 inline void setTextIfChanged(QLineEdit* edit, const std::string& text) {

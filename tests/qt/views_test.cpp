@@ -16,11 +16,14 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyleHints>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -695,17 +698,93 @@ class ViewsTest : public QObject {
     });
     QTest::mouseClick(shown.button("saveTipsButton"), Qt::LeftButton);
     QCOMPARE(shown.boxes.back().text, std::string("Tippdatei|*.blt|Win2Day-Datei|*.pcs"));
+    QCOMPARE(shown.text("progressStatus"), QString("1 Tipp gespeichert: …/meine.blt"));
     shown.form.clearUnmarkedTips();
     shown.view.syncFromModel();
     QCOMPARE(field(shown.view, 1, 1)->text(), QString());
     QTest::mouseClick(shown.button("loadTipsButton"), Qt::LeftButton);
     QCOMPARE(field(shown.view, 1, 1)->text(), QString("3"));
     QCOMPARE(field(shown.view, 1, 6)->text(), QString("45"));
+    QCOMPARE(shown.text("progressStatus"), QString("1 Tipp geladen: …/meine.blt"));
 
     QTest::mouseClick(shown.button("searchHistoryButton"), Qt::LeftButton);  // stops at three hits
     QCOMPARE(shown.boxes.back().kind, QtUserInteraction::Box::Kind::Question);
     QCOMPARE(shown.boxes.back().caption, std::string("Weiter?"));
-    QVERIFY(QString::fromStdString(shown.boxes.back().text).startsWith("Ein Treffer am: "));
+    // The stop names the tip and its hits: "Ein Treffer am: 26.10.1986 – Tipp 1: 3 Richtige".
+    const QString stop = QString::fromStdString(shown.boxes.back().text);
+    QVERIFY2(
+        QRegularExpression("^Ein Treffer am: \\d\\d\\.\\d\\d\\.\\d{4} – Tipp 1: [3-6] Richtige")
+            .match(stop)
+            .hasMatch(),
+        qPrintable(stop));
+  }
+
+  // A server's notice or a file's line that looks like HTML is shown as it stands: no bold,
+  // no picture loaded, no link to click; a long text is cut, the whole in the details.
+  void outsideTextIsShownAsPlainText() {
+    const QString hostile =
+        "<b>Mitteilung</b> <img src=\"file:///etc/hosts\"> <a href=\"file:///etc/passwd\">Hier "
+        "klicken</a>";
+    for (const auto kind :
+         {QtUserInteraction::Box::Kind::Message, QtUserInteraction::Box::Kind::Error,
+          QtUserInteraction::Box::Kind::Question}) {
+      const auto box = messageBoxFor(kind, "Titel", hostile, nullptr);
+      QCOMPARE(box->textFormat(), Qt::PlainText);
+      QCOMPARE(box->text(), hostile);
+      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+      QVERIFY(label != nullptr);
+      QCOMPARE(label->textFormat(), Qt::PlainText);
+      QVERIFY(!label->openExternalLinks());
+      QVERIFY(!(label->textInteractionFlags() & Qt::LinksAccessibleByMouse));
+    }
+    QString lines;
+    for (int line = 1; line <= 100; ++line) lines += QString("Zeile %1 des Textes\n").arg(line);
+    const auto longBox =
+        messageBoxFor(QtUserInteraction::Box::Kind::Message, "Titel", lines, nullptr);
+    QVERIFY(longBox->text().size() <= kLongestBoxText + 60);
+    QVERIFY(longBox->text().startsWith("Zeile 1 des Textes\n"));
+    QCOMPARE(longBox->detailedText(), lines);
+
+    // A weight list's line that looks like HTML is the tooltip's text as it stands.
+    testing::FakeServices fakes;
+    RandomGenerator random;
+    std::string folder = "/tmp/";
+    NumberDialog form(random, fakes.ui, fakes.clock, folder);
+    QtUserInteraction interaction;
+    NumberDialogView view(form, interaction);
+    form.setWeight(3, "<b>fett</b>");
+    form.pointAtBox(3);
+    view.syncFromModel();
+    QCOMPARE(view.findChild<QCheckBox*>("number3")->toolTip(),
+             QString("<qt>&lt;b&gt;fett&lt;/b&gt;</qt>"));
+    auto* status = view.findChild<QLabel*>("statusText");
+    QCOMPARE(status->textFormat(), Qt::PlainText);
+    QVERIFY(status->text().contains("<b>fett</b>"));
+  }
+
+  // A command that opens a page or starts a program runs once for a double click; one click
+  // on a banner opens the page once.
+  void aDoubleClickOpensOnceAndABannerClickOnce() {
+    Shown shown;
+    shown.answer = false;  // "Netzlauf fehlt": no installation notes
+    const auto questions = [&shown] {
+      return std::count_if(shown.boxes.begin(), shown.boxes.end(),
+                           [](const auto& box) { return box.caption == "Netzlauf fehlt"; });
+    };
+    // A double click on a button: two clicks in quick succession.
+    QTest::mouseClick(shown.button("clickScriptButton"), Qt::LeftButton);
+    QTest::mouseClick(shown.button("clickScriptButton"), Qt::LeftButton);
+    QCOMPARE(questions(), 1);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(shown.button("clickScriptButton"), Qt::LeftButton);
+    QCOMPARE(questions(), 2);  // a click after the interval is a click of its own
+
+    QTest::mouseClick(shown.view.findChild<QWidget*>("leftBannerText"), Qt::LeftButton);
+    QCOMPARE(shown.fakes.shell.opened.size(), std::size_t{1});
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(shown.view.findChild<QWidget*>("rightBanner"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(1, 1));
+    QCOMPARE(shown.fakes.shell.opened.size(), std::size_t{2});
   }
 
   void anErrorBoxKeepsTheWindowUsable() {
@@ -806,6 +885,8 @@ class ViewsTest : public QObject {
     QCOMPARE(shown.boxes.back().caption, std::string("Netzlauf fehlt"));
     QVERIFY(shown.fakes.shell.started.empty());
 
+    // A second start within the double-click interval would be taken for a double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     std::filesystem::create_directories(shown.dir.file("Script"));
     std::ofstream(shown.dir.file("Script/Portal.bks")) << "[Z1_1]";
     std::filesystem::create_directories(shown.dir.file("Netz"));

@@ -152,8 +152,12 @@ class FakeHttpClient : public HttpClient {
 // The print preview: keeps every page it was asked to show.
 class FakeReportPreview : public ReportPreview {
  public:
-  void preview(const ReportPage& page) override { pages.push_back(page); }
+  ReportOutcome preview(const ReportPage& page) override {
+    pages.push_back(page);
+    return outcome;
+  }
   std::vector<ReportPage> pages;
+  ReportOutcome outcome = ReportOutcome::Printed;  // what the user does in the preview
 };
 
 // A settings key in memory, with the kind of every value.

@@ -2,6 +2,7 @@
 
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
+#include "evaluation/history_search.h"
 #include "platform/convert.h"
 #include "platform/german.h"
 
@@ -34,8 +35,12 @@ void literalSearchHistoryForTips(MainWindow& form, UserInteraction& ui) {
       label.colour = form.scoring.hits >= 3 ? Colour::Red : Colour::Black;
       if (form.scoring.zusatzzahlHit) label.caption += " + Z";
       if (form.scoring.hits >= threshold) {
+        const std::string hit =
+            searchHitText(record, tip, form.scoring.hits, form.scoring.zusatzzahlHit);
         form.checkAllTips();
-        if (!ui.askYesNo("Weiter?", "Ein Treffer am: " + formatShortDate(record.date))) return;
+        if (!ui.askYesNo("Weiter?", hit)) {
+          return;
+        }
       }
     }
   }
