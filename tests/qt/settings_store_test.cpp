@@ -1,7 +1,9 @@
 // The settings go through a real QSettings file in a temporary folder and come back by
 // name and kind.
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -214,6 +216,76 @@ class SettingsStoreTest : public QObject {
     store.writeString("KalkuATZahl1", "1");
     store.closeKey();
     QCOMPARE(modeOf(file), 0600u);
+    ::umask(previous);
+  }
+
+  // An older file with mode 0644 in a 0755 folder (as an installer may leave it): the folder
+  // and the file are closed up before the save creates or writes anything, watched through
+  // the kernel's own record of what happened in the folder, in order.
+  void theSecretIsNeverWrittenWhereOthersCouldReadIt() {
+    const mode_t previous = ::umask(022);
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Brunnhold", "Netzlenker")
+            .fileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    {
+      QFile old(file);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("[Settings]\nKalkuATZahl1=1\n");
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(folder).constData(),
+                                IN_ATTRIB | IN_CREATE | IN_MODIFY | IN_MOVED_TO) >= 0);
+    QtSettingsStore store;
+    store.openKey(kAutomationKey);
+    store.writeString("KalkuATText2", "geheim");
+    store.closeKey();
+
+    // The events as they happened: "attrib <name>" (the folder itself has no name), "create",
+    // "modify", "moved".
+    QStringList events;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+      const ssize_t length = ::read(watch, buffer, sizeof buffer);
+      if (length <= 0) break;
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        const QString name = event->len > 0 ? QString::fromUtf8(event->name) : QString(".");
+        const char* what = (event->mask & IN_ATTRIB)     ? "attrib"
+                           : (event->mask & IN_CREATE)   ? "create"
+                           : (event->mask & IN_MODIFY)   ? "modify"
+                           : (event->mask & IN_MOVED_TO) ? "moved"
+                                                         : "other";
+        events << QString(what) + " " + name;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    ::close(watch);
+    const QString fileName = QFileInfo(file).fileName();
+    const qsizetype folderClosed = events.indexOf("attrib .");
+    const qsizetype fileClosed = events.indexOf("attrib " + fileName);
+    QVERIFY2(folderClosed >= 0 && fileClosed >= 0, qPrintable(events.join(", ")));
+    qsizetype firstWrite = -1;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+      if (events[i].startsWith("create") || events[i].startsWith("modify") ||
+          events[i].startsWith("moved")) {
+        firstWrite = i;
+        break;
+      }
+    }
+    QVERIFY2(firstWrite > folderClosed && firstWrite > fileClosed, qPrintable(events.join(", ")));
+    QVERIFY2(events.contains("moved " + fileName), qPrintable(events.join(", ")));
+    const auto modeOf = [](const QString& path) {
+      struct stat st {};
+      return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0u;
+    };
+    QCOMPARE(modeOf(file), 0600u);
+    QCOMPARE(modeOf(folder), 0700u);
     ::umask(previous);
   }
 };

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -27,16 +28,18 @@ void QtSettingsStore::openKey(const std::string& path) {
 
 void QtSettingsStore::closeKey() {
   if (!settings_) return;
-  // The settings hold a portal password in plain text: the file is its owner's alone from
-  // the moment it is written, and so is its folder.
-  const mode_t previous = ::umask(077);
-  settings_->sync();
-  ::umask(previous);
+  // The settings hold a portal password in plain text: the folder and the file are their
+  // owner's alone before a byte is written, also when an earlier program left them open
+  // to others. The rewrite (a new file renamed into place) takes the file's mode, and
+  // whatever it creates meanwhile is made under a umask that lets nobody else in.
   const QString file = settings_->fileName();
   const QString folder = QFileInfo(file).absolutePath();
+  const mode_t previous = ::umask(077);
+  QDir().mkpath(folder);
   if (QFileInfo(folder).isDir()) ::chmod(QFile::encodeName(folder).constData(), 0700);
-  // A file left readable by an earlier program keeps its mode through the rewrite.
   if (QFileInfo(file).isFile()) ::chmod(QFile::encodeName(file).constData(), 0600);
+  settings_->sync();
+  ::umask(previous);
   const bool failed = settings_->status() != QSettings::NoError;
   settings_.reset();
   if (failed) throw AppError("Die Einstellungen konnten nicht gespeichert werden");
