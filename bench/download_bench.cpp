@@ -38,7 +38,7 @@ void oneYearGap(benchmark::State& state) {
   std::size_t fetched = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    lotto::writeDrawFile(dir.file(lotto::kDrawFileName), dir.file("tmp"), history);
+    lotto::writeDrawFile(dir.file(lotto::kDrawFileName), history);
     state.ResumeTiming();
     form.updateDraws();
     state.PauseTiming();

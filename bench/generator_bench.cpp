@@ -18,8 +18,7 @@ namespace {
 class BundledWindow {
  public:
   BundledWindow() {
-    lotto::writeDrawFile(dir_.file(lotto::kDrawFileName), dir_.file("tmp"),
-                         lotto::testing::realHistory());
+    lotto::writeDrawFile(dir_.file(lotto::kDrawFileName), lotto::testing::realHistory());
     fakes.clock.todayValue = lotto::dayNumber(2026, 12, 9);
     form.onFirstShow();
     // The program makes some 30 pictures a second; a run of milliseconds makes none.

@@ -15,8 +15,7 @@ namespace {
 class SearchWindow {
  public:
   SearchWindow() {
-    lotto::writeDrawFile(dir_.file(lotto::kDrawFileName), dir_.file("tmp"),
-                         lotto::testing::realHistory());
+    lotto::writeDrawFile(dir_.file(lotto::kDrawFileName), lotto::testing::realHistory());
     fakes.clock.todayValue = lotto::dayNumber(2026, 12, 9);
     form.onFirstShow();
     for (int tip = 1; tip <= 8; ++tip) {

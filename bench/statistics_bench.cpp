@@ -15,8 +15,7 @@ using lotto::MainWindow;
 class HistoryWindow {
  public:
   HistoryWindow() {
-    lotto::writeDrawFile(dir_.file(lotto::kDrawFileName), dir_.file("tmp"),
-                         lotto::testing::realHistory());
+    lotto::writeDrawFile(dir_.file(lotto::kDrawFileName), lotto::testing::realHistory());
     form.files.dataFolder = dir_.path();
     form.files.drawFileName = lotto::kDrawFileName;
     for (int tip = 1; tip <= 12; ++tip) {

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (history.cut != (whole != size)) __builtin_trap();
 
   const std::string path = fuzzFolder() + lotto::kDrawFileName;
-  lotto::replaceFileAtomically(path, path + ".new", bytes);
+  lotto::replaceFileAtomically(path, bytes);
 
   lotto::testing::FakeServices fakes;
   lotto::MainWindow form(fakes.services(), fuzzFolder() + "kalkuat");

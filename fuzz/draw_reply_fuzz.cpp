@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   newest.date = lotto::dayNumber(2025, 1, 5);
   newest.bytes = {1, 2, 3, 4, 5, 6, 7, 9};
   const std::string path = fuzzFolder() + lotto::kDrawFileName;
-  lotto::writeDrawFile(path, path + "~", {newest});
+  lotto::writeDrawFile(path, {newest});
 
   lotto::testing::FakeServices fakes;
   fakes.clock.todayValue = lotto::dayNumber(2025, 1, 20);

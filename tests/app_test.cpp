@@ -114,7 +114,7 @@ class StartedWindow : public ::testing::Test {
 
   void installRealHistory() {
     const auto records = testing::realHistory();
-    writeDrawFile(dir.file(kDrawFileName), dir.file("tmp"), records);
+    writeDrawFile(dir.file(kDrawFileName), records);
   }
 };
 

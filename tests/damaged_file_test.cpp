@@ -42,7 +42,7 @@ class CutDrawFile : public testing::WindowTest {
     whole.assign(real.begin(), real.begin() + 40);
     showWith(whole, dayNumber(2026, 12, 9));
     std::string bytes = encodeDrawFile(whole) + encodeDrawFile({real[40]}).substr(0, 7);
-    replaceFileAtomically(dir.file(kDrawFileName), dir.file("tmp"), bytes);
+    replaceFileAtomically(dir.file(kDrawFileName), bytes);
     fileBefore = readWholeFile(dir.file(kDrawFileName));
   }
 

@@ -367,7 +367,7 @@ TEST_F(Download, AnEmptyOrMissingFileIsFilledFromTheDateOnTheDatabaseTab) {
 
 TEST_F(Download, ACutFileIsNotAppendedTo) {
   const std::string bytes = encodeDrawFile(kHistory) + "12345";
-  replaceFileAtomically(dir.file(kDrawFileName), dir.file("tmp"), bytes);
+  replaceFileAtomically(dir.file(kDrawFileName), bytes);
   serve({{"20250108", "x,1,2,3,4,5,6,7,"}});
   EXPECT_THROW(form.updateDraws(), InOutError);
   EXPECT_TRUE(fakes.http.requests.empty());

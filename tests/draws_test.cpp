@@ -22,7 +22,7 @@ TEST(DrawRecord, HandMadeRecordReadBackByteByByte) {
   const std::string path = dir.file(kDrawFileName);
   // Sunday 5 January 2025 = day 45662 = 0x40E64BC000000000 as a double.
   const DrawRecord record = makeDraw(2025, 1, 5, {3, 11, 19, 24, 37, 42}, 8, 7);
-  writeDrawFile(path, path + "~", {record});
+  writeDrawFile(path, {record});
 
   const std::string bytes = readWholeFile(path);
   const unsigned char expected[16] = {0x00, 0x00, 0x00, 0x00, 0xC0, 0x4B, 0xE6, 0x40,
@@ -88,14 +88,16 @@ TEST(DrawFile, AppendKeepsEveryRecordAndItsSpareByte) {
 TEST(DrawFile, FailedRewriteLeavesTheOldHistory) {
   testing::TempDir dir;
   const std::string path = dir.file(kDrawFileName);
-  const std::string temp = path + "~";
   const std::vector<DrawRecord> old = {makeDraw(2025, 1, 5, {3, 11, 19, 24, 37, 42}, 8)};
-  writeDrawFile(path, temp, old);
-  ASSERT_EQ(symlink("/dev/full", temp.c_str()), 0);
+  writeDrawFile(path, old);
 
   std::vector<DrawRecord> bigger(500, makeDraw(2025, 1, 8, {1, 2, 3, 4, 5, 6}, 7));
-  EXPECT_THROW(writeDrawFile(path, temp, bigger), InOutError);
+  {
+    const testing::FileSizeLimit full(1000);  // the disk fills halfway through the rewrite
+    EXPECT_THROW(writeDrawFile(path, bigger), InOutError);
+  }
   EXPECT_EQ(readDrawFile(path), old);
+  EXPECT_EQ(testing::namesIn(dir.path()), std::vector<std::string>{kDrawFileName});
 }
 
 TEST(DayFilter, CountingAndSkippingForms) {

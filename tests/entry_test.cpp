@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "draws/draw_entry.h"
 #include "platform/dates.h"
@@ -112,15 +115,31 @@ TEST_F(DrawEntry, AnImpossibleDrawIsRefusedAndNothingIsStored) {
     const char* message;
   };
   const Case cases[] = {
-      {{1, 1, 24, 32, 36, 42}, 37, 2025, 1, 19,
+      {{1, 1, 24, 32, 36, 42},
+       37,
+       2025,
+       1,
+       19,
        "Die Ziehung kann nicht gespeichert werden: die Zahl 1 steht zweimal darin."},
-      {{1, 3, 24, 32, 36, 42}, 24, 2025, 1, 19,
+      {{1, 3, 24, 32, 36, 42},
+       24,
+       2025,
+       1,
+       19,
        "Die Ziehung kann nicht gespeichert werden: die Zusatzzahl 24 ist eine der sechs "
        "Zahlen."},
-      {{1, 3, 24, 32, 36, 42}, 37, 2026, 1, 4,
+      {{1, 3, 24, 32, 36, 42},
+       37,
+       2026,
+       1,
+       4,
        "Die Ziehung kann nicht gespeichert werden: der 04.01.2026 liegt nach dem heutigen Tag."},
       // The newest draw's date: the preset with one number changed must not replace it.
-      {{10, 10, 30, 40, 41, 45}, 9, 2025, 1, 15,
+      {{10, 10, 30, 40, 41, 45},
+       9,
+       2025,
+       1,
+       15,
        "Die Ziehung kann nicht gespeichert werden: die Zahl 10 steht zweimal darin."},
   };
   const std::string before = readWholeFile(dir.file(kDrawFileName));
@@ -202,16 +221,36 @@ TEST_F(DrawEntry, MissingFileFailsBeforeTheDialog) {
 
 TEST_F(DrawEntry, AFailedRewriteLeavesTheOldHistoryWhole) {
   const std::string before = readWholeFile(dir.file(kDrawFileName));
-  ASSERT_EQ(symlink("/dev/full", dir.file("ZahlenAT.dat~").c_str()), 0);
-  fakes.ui.answers = {true};
-  EXPECT_THROW(enter(2025, 1, 12, {9, 8, 7, 6, 5, 4}, 3), InOutError);
-  EXPECT_EQ(readWholeFile(dir.file(kDrawFileName)), before);
+  const std::vector<std::string> names = testing::namesIn(dir.path());
+  {
+    const testing::FileSizeLimit full(10);  // no rewrite gets far
+    fakes.ui.answers = {true};
+    EXPECT_THROW(enter(2025, 1, 12, {9, 8, 7, 6, 5, 4}, 3), InOutError);
+    EXPECT_EQ(readWholeFile(dir.file(kDrawFileName)), before);
 
-  ASSERT_EQ(symlink("/dev/full", dir.file("Zahlen.da~").c_str()), 0);
-  fakes.ui.answers = {true};
-  EXPECT_THROW(form.removeShownDraw(), InOutError);
+    fakes.ui.answers = {true};
+    EXPECT_THROW(form.removeShownDraw(), InOutError);
+  }
   EXPECT_EQ(readWholeFile(dir.file(kDrawFileName)), before);
+  EXPECT_EQ(testing::namesIn(dir.path()), names);  // no temporary file left behind
   EXPECT_EQ(fakes.ui.busyDepth, 0);
+}
+
+// A link planted under the name the program once used for its temporary file is never
+// followed: the file it points to stays as it is, and the history stays a file of its own.
+TEST_F(DrawEntry, APlantedLinkIsNeverFollowed) {
+  std::ofstream(dir.file("victim")) << "someone else's file";
+  ASSERT_EQ(symlink(dir.file("victim").c_str(), dir.file("ZahlenAT.dat~").c_str()), 0);
+  ASSERT_EQ(symlink(dir.file("victim").c_str(), dir.file("Zahlen.da~").c_str()), 0);
+  enter(2025, 1, 8, {9, 8, 7, 6, 5, 4}, 3);  // between two stored draws: a rewrite
+  ASSERT_EQ(stored().size(), kHistory.size() + 1);
+  fakes.ui.answers = {true};
+  form.removeShownDraw();
+  EXPECT_EQ(readWholeFile(dir.file("victim")), "someone else's file");
+  struct stat st {};
+  ASSERT_EQ(lstat(dir.file(kDrawFileName).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(stored().size(), kHistory.size());  // one entered, one removed
 }
 
 using DrawRemoval = DrawEntry;

@@ -24,7 +24,7 @@ using testing::makeDraw;
 class Side {
  public:
   Side(const std::string& bytes, const std::function<void(MainWindow&)>& setUp, std::int32_t seed) {
-    replaceFileAtomically(dir_.file(kDrawFileName), dir_.file("tmp"), bytes);
+    replaceFileAtomically(dir_.file(kDrawFileName), bytes);
     fakes_.clock.todayValue = dayNumber(2026, 12, 9);
     // The start may fail on a damaged file; the window is used as it is then.
     try {

@@ -349,7 +349,7 @@ TEST_F(Generator, AnErrorInsideTheRunLeavesTheWindowAsAfterItsEnd) {
   form.options.preferRareNumbers.checked = false;
   form.options.lastDrawLimit.setValue(1);
   const std::string bytes = encodeDrawFile(testing::realHistory()) + "xyz";
-  replaceFileAtomically(dir.file(kDrawFileName), dir.file("tmp"), bytes);
+  replaceFileAtomically(dir.file(kDrawFileName), bytes);
   budget(1);
   try {
     form.generateTips();

@@ -156,7 +156,7 @@ TEST_F(HistorySearch, AnAnswerThatIsNoNumberStopsBeforeTheFile) {
 
 TEST_F(HistorySearch, ACutFileIsSearchedUpToTheCut) {
   const auto records = testing::realHistory();
-  replaceFileAtomically(dir.file(kDrawFileName), dir.file("tmp"), encodeDrawFile(records) + "abc");
+  replaceFileAtomically(dir.file(kDrawFileName), encodeDrawFile(records) + "abc");
   typeTip(1, {"1", "2", "3", "4", "5", "6"});
   try {
     search("6");

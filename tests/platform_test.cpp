@@ -216,7 +216,7 @@ class FileIo : public ::testing::Test {
  protected:
   testing::TempDir dir;
   std::string target = dir.file("data.bin");
-  std::string temp = dir.file("data.bin~");
+  std::string temp = dir.file("data.bin~");  // the name of the temporary file of old
 
   void writePlain(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
@@ -234,26 +234,36 @@ TEST_F(FileIo, MissingFileIsFileNotFound) {
   }
 }
 
-TEST_F(FileIo, ReplaceWritesNewContentAndLeavesNoTemporaryFile) {
+TEST_F(FileIo, ReplaceWritesNewContentKeepsTheModeAndLeavesNoTemporaryFile) {
   writePlain(target, "old");
-  replaceFileAtomically(target, temp, "new content");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  replaceFileAtomically(target, "new content");
   EXPECT_EQ(readWholeFile(target), "new content");
-  EXPECT_FALSE(fileExists(temp));
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(testing::namesIn(dir.path()), std::vector<std::string>{"data.bin"});
+  // A new file gets the mode any new file gets.
+  const mode_t mask = ::umask(027);
+  replaceFileAtomically(dir.file("new.bin"), "x");
+  ::umask(mask);
+  ASSERT_EQ(::stat(dir.file("new.bin").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST_F(FileIo, FailedWriteOfTheTemporaryFileLeavesTheOldFileWhole) {
   writePlain(target, "the old history");
-  // Every write into /dev/full fails as on a full disk.
-  ASSERT_EQ(symlink("/dev/full", temp.c_str()), 0);
   try {
-    replaceFileAtomically(target, temp, std::string(4096, 'x'));
+    const testing::FileSizeLimit full(100);
+    replaceFileAtomically(target, std::string(4096, 'x'));
     FAIL() << "no exception";
   } catch (const InOutError& e) {
     EXPECT_EQ(e.code(), kIoDiskFull);
+    EXPECT_NE(std::string(e.what()).find(target), std::string::npos) << e.what();
   }
   EXPECT_EQ(readWholeFile(target), "the old history");
-  struct stat st {};
-  EXPECT_NE(lstat(temp.c_str(), &st), 0) << "the temporary file was left behind";
+  EXPECT_EQ(testing::namesIn(dir.path()), std::vector<std::string>{"data.bin"})
+      << "the temporary file was left behind";
 }
 
 TEST_F(FileIo, FailedRenameLeavesTheOldFileWhole) {
@@ -261,9 +271,83 @@ TEST_F(FileIo, FailedRenameLeavesTheOldFileWhole) {
   const std::string folder = dir.file("folder");
   ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
   writePlain(folder + "/inside", "kept");
-  EXPECT_THROW(replaceFileAtomically(folder, temp, "new"), InOutError);
+  EXPECT_THROW(replaceFileAtomically(folder, "new"), InOutError);
   EXPECT_EQ(readWholeFile(folder + "/inside"), "kept");
-  EXPECT_FALSE(fileExists(temp));
+  EXPECT_EQ(testing::namesIn(dir.path()), std::vector<std::string>{"folder"});
+}
+
+// Links and files planted under the names the program once used for its temporary files
+// (the target's name with "~") are neither followed nor overwritten.
+TEST_F(FileIo, APlantedLinkOrFileIsNeitherFollowedNorOverwritten) {
+  writePlain(dir.file("victim"), "someone else's");
+  ASSERT_EQ(::symlink(dir.file("victim").c_str(), temp.c_str()), 0);
+  writePlain(dir.file("other.bin~"), "the user's own file");
+  replaceFileAtomically(target, "new");
+  replaceFileAtomically(dir.file("other.bin"), "new");
+  EXPECT_EQ(readWholeFile(dir.file("victim")), "someone else's");
+  EXPECT_EQ(readWholeFile(dir.file("other.bin~")), "the user's own file");
+  struct stat st {};
+  ASSERT_EQ(::lstat(target.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(readWholeFile(target), "new");
+}
+
+// A file the user chose in a dialog is saved as a careful editor saves it. Some cases need a
+// user for whom a file or folder can be read-only: they run again as such a user.
+class ChosenFile : public FileIo {
+ protected:
+  static bool root() { return ::geteuid() == 0; }
+  static mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+  }
+};
+
+TEST_F(ChosenFile, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
+  createFolderIfMissing(dir.file("real"));
+  writePlain(dir.file("real/liste.blw"), "old");
+  ASSERT_EQ(::chmod(dir.file("real/liste.blw").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("real/liste.blw", target.c_str()), 0);
+  saveChosenFile(target, "new");
+  struct stat st {};
+  ASSERT_EQ(::lstat(target.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(readWholeFile(dir.file("real/liste.blw")), "new");
+  EXPECT_EQ(modeOf(dir.file("real/liste.blw")), 0600u);
+  EXPECT_EQ(testing::namesIn(dir.file("real")), std::vector<std::string>{"liste.blw"});
+  // A plain new file in a writable folder.
+  saveChosenFile(dir.file("neu.blt"), "1,2,3,4,5,6\r\n");
+  EXPECT_EQ(readWholeFile(dir.file("neu.blt")), "1,2,3,4,5,6\r\n");
+}
+
+TEST_F(ChosenFile, AFileTheUserMayNotWriteIsRefusedAndLeftAsItIs) {
+  if (root()) GTEST_SKIP() << "every file is writable for root";
+  writePlain(target, "protected");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  try {
+    saveChosenFile(target, "new");
+    FAIL() << "no exception";
+  } catch (const InOutError& e) {
+    EXPECT_EQ(e.code(), kIoAccessDenied);
+    EXPECT_EQ(std::string(e.what()), "Dateizugriff verweigert\nDatei: " + target);
+  }
+  EXPECT_EQ(readWholeFile(target), "protected");
+  EXPECT_EQ(modeOf(target), 0444u);
+}
+
+TEST_F(ChosenFile, AWritableFileInAFolderTheUserMayNotWriteIsWrittenInPlace) {
+  if (root()) GTEST_SKIP() << "every folder is writable for root";
+  createFolderIfMissing(dir.file("shut"));
+  writePlain(dir.file("shut/liste.blw"), "a longer old content");
+  ASSERT_EQ(::chmod(dir.file("shut/liste.blw").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(dir.file("shut").c_str(), 0555), 0);
+  saveChosenFile(dir.file("shut/liste.blw"), "new");
+  // A new file cannot go there at all.
+  EXPECT_THROW(saveChosenFile(dir.file("shut/neu.blw"), "x"), InOutError);
+  ::chmod(dir.file("shut").c_str(), 0755);
+  EXPECT_EQ(readWholeFile(dir.file("shut/liste.blw")), "new");
+  EXPECT_EQ(modeOf(dir.file("shut/liste.blw")), 0640u);
+  EXPECT_EQ(testing::namesIn(dir.file("shut")), std::vector<std::string>{"liste.blw"});
 }
 
 TEST_F(FileIo, AppendAndCreate) {
@@ -348,8 +432,8 @@ TEST(ProgramFolders, AnInstalledCopyKeepsItsDataInTheUsersFolder) {
   createFolderIfMissing(dir.file("bin"));
   createFolderIfMissing(dir.file("share"));
   createFolderIfMissing(dir.file("share/kalkuat"));
-  replaceFileAtomically(dir.file("share/kalkuat/Hilfe.html"), dir.file("t"), "<html/>");
-  replaceFileAtomically(dir.file("share/kalkuat/ZahlenAT.dat"), dir.file("t"), "bundled");
+  replaceFileAtomically(dir.file("share/kalkuat/Hilfe.html"), "<html/>");
+  replaceFileAtomically(dir.file("share/kalkuat/ZahlenAT.dat"), "bundled");
   const std::string data = dir.file("home/.local/share/Brunnhold/KalkuAT/");
   environment.set("HOME", dir.file("home"));
   environment.unset("XDG_DATA_HOME");
@@ -364,7 +448,7 @@ TEST(ProgramFolders, AnInstalledCopyKeepsItsDataInTheUsersFolder) {
   EXPECT_EQ(readWholeFile(data + "ZahlenAT.dat"), "bundled");
   EXPECT_TRUE(filesInFolder(data) == std::vector<std::string>{"ZahlenAT.dat"});
   // A later start never replaces the user's history.
-  replaceFileAtomically(data + "ZahlenAT.dat", data + "t", "the user's own");
+  replaceFileAtomically(data + "ZahlenAT.dat", "the user's own");
   prepareDataFolder(folders, "ZahlenAT.dat");
   EXPECT_EQ(readWholeFile(data + "ZahlenAT.dat"), "the user's own");
 
@@ -377,7 +461,7 @@ TEST(ProgramFolders, AnInstalledCopyKeepsItsDataInTheUsersFolder) {
   EXPECT_TRUE(filesInFolder(bare.data).empty());
 
   // A data folder that cannot be made is an error with its name.
-  replaceFileAtomically(dir.file("blocked"), dir.file("t"), "a file, no folder");
+  replaceFileAtomically(dir.file("blocked"), "a file, no folder");
   environment.set("XDG_DATA_HOME", dir.file("blocked"));
   const ProgramFolders blocked = programFoldersFor(dir.file("bin/kalkuat"), "Hilfe.html");
   EXPECT_THROW(prepareDataFolder(blocked, "ZahlenAT.dat"), InOutError);

@@ -354,8 +354,7 @@ void MainWindow::typeInDraw() {
 }
 
 void MainWindow::removeShownDraw() {
-  removeDrawsOf(files.drawFilePath(), files.dataFolder + "Zahlen.da~", drawOnShow.shownDate,
-                services_.ui);
+  removeDrawsOf(files.drawFilePath(), drawOnShow.shownDate, services_.ui);
   checkTipsAgainstChosenDraw();
 }
 

@@ -143,7 +143,7 @@ void enterDraw(const std::string& drawFile, double& workingDate, DateField& chos
       workingDate = entered.date;
     } else {
       const std::vector<DrawRecord> rewritten = withDrawEntered(records, entered);
-      writeDrawFile(drawFile, drawFile + "~", rewritten);
+      writeDrawFile(drawFile, rewritten);
       workingDate = rewritten.back().date;
     }
     chosenDate.setDate(workingDate);
@@ -152,12 +152,11 @@ void enterDraw(const std::string& drawFile, double& workingDate, DateField& chos
   }
 }
 
-void removeDrawsOf(const std::string& drawFile, const std::string& tempFile, double date,
-                   UserInteraction& ui) {
+void removeDrawsOf(const std::string& drawFile, double date, UserInteraction& ui) {
   const std::vector<DrawRecord> records = readDrawFile(drawFile);
   if (!ui.askYesNo("Ziehung löschen", "Ziehung vom " + formatDrawDate(date) + " löschen?")) return;
   BusyCursor busy(ui);
-  writeDrawFile(drawFile, tempFile, withoutDrawsOf(records, date));
+  writeDrawFile(drawFile, withoutDrawsOf(records, date));
 }
 
 }  // namespace lotto

@@ -56,9 +56,8 @@ void enterDraw(const std::string& drawFile, double& workingDate, DateField& chos
                UserInteraction& ui, Clock& clock);
 
 // "Löschen": asks whether the draw of the date shall go ("Ziehung vom Mi 19.08.26
-// löschen?") and on yes rewrites the draw file through tempFile without every draw of the
-// date. A file that cannot be read whole fails before the question.
-void removeDrawsOf(const std::string& drawFile, const std::string& tempFile, double date,
-                   UserInteraction& ui);
+// löschen?") and on yes rewrites the draw file without every draw of the date. A file that
+// cannot be read whole fails before the question.
+void removeDrawsOf(const std::string& drawFile, double date, UserInteraction& ui);
 
 }  // namespace lotto

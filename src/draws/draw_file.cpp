@@ -53,9 +53,8 @@ void createEmptyDrawFile(const std::string& path) {
   createFileIfMissing(path);
 }
 
-void writeDrawFile(const std::string& path, const std::string& tempPath,
-                   const std::vector<DrawRecord>& records) {
-  replaceFileAtomically(path, tempPath, encodeDrawFile(records));
+void writeDrawFile(const std::string& path, const std::vector<DrawRecord>& records) {
+  replaceFileAtomically(path, encodeDrawFile(records));
 }
 
 }  // namespace lotto

@@ -44,9 +44,8 @@ void appendDrawRecord(const std::string& path, const DrawRecord& record);
 // Creates an empty draw file when none exists.
 void createEmptyDrawFile(const std::string& path);
 
-// Writes a complete new draw file under tempPath and renames it over path. A failure at
-// any moment leaves either the old or the new history in place.
-void writeDrawFile(const std::string& path, const std::string& tempPath,
-                   const std::vector<DrawRecord>& records);
+// Writes a complete new draw file beside path and renames it over path. A failure at any
+// moment leaves either the old or the new history in place.
+void writeDrawFile(const std::string& path, const std::vector<DrawRecord>& records);
 
 }  // namespace lotto

@@ -97,7 +97,7 @@ void NumberDialog::saveWeightList() {
     if (b.weight.empty()) b.weight = "1";
     lines[static_cast<std::size_t>(n - 1)] = b.weight;
   }
-  replaceFileAtomically(chosen->path, chosen->path + "~", formatWeightList(lines));
+  saveChosenFile(chosen->path, formatWeightList(lines));
 }
 
 void NumberDialog::loadWeightList() {

@@ -103,7 +103,7 @@ void handOverToBasket(const BasketParts& parts) {
   } else if (reply.body.find("Mitteilung") != std::string::npos) {
     // The server's message page, as it sent it.
     const std::string page = parts.home + kMessagePageName;
-    replaceFileAtomically(page, page + "~", reply.bytes);
+    replaceFileAtomically(page, reply.bytes);
     parts.shell.openDocument(page);
     return;
   } else {

@@ -75,7 +75,7 @@ void ScriptChooser::refreshFromServer() {
     if (reply.code != 200) return;
     const auto serverTime = parseHttpDate(reply.lastModified);
     if (!serverTime || *serverTime <= fileModificationTime(path)) return;
-    replaceFileAtomically(path, path + "~", reply.bytes);
+    replaceFileAtomically(path, reply.bytes);
   } catch (const AppError&) {
     // No connection, an unwritable file: the local script is used as it is.
   }
@@ -168,7 +168,7 @@ void runClickScript(const ClickScriptParts& parts) {
   const std::string tips = parts.home + kTipFolder;
   createFolderIfMissing(tips);
   const std::string target = tips + "/" + compactDate(parts.clock.today()) + ".bks";
-  replaceFileAtomically(target, target + "~", filled);
+  replaceFileAtomically(target, filled);
 
   const auto orDefault = [](const std::string& text, const char* empty) {
     return text.empty() ? std::string(empty) : text;

@@ -10,10 +10,6 @@
 namespace lotto {
 namespace {
 
-void writeWhole(const std::string& path, const std::string& content) {
-  replaceFileAtomically(path, path + "~", content);
-}
-
 // The field text before the first comma, and the rest after it; without a comma the text
 // is empty and the rest stays.
 std::string_view takeField(std::string_view& rest) {
@@ -92,7 +88,8 @@ std::optional<SavedTipFile> saveTipsWithDialog(const TipFileParts& parts) {
       parts.ui.saveFile({kTipFileSaveFilter, kTipFileExtension, tipFileName(date), ""});
   if (!chosen) return std::nullopt;
   const bool exported = chosen->typeIndex == 2;
-  writeWhole(chosen->path, exported ? portalExportContent(parts.tips) : tipFileContent(parts.tips));
+  saveChosenFile(chosen->path,
+                 exported ? portalExportContent(parts.tips) : tipFileContent(parts.tips));
   return SavedTipFile{chosen->path, exported};
 }
 
@@ -117,7 +114,7 @@ std::string saveTipsAutomatically(const TipFileParts& parts) {
   createFolderIfMissing(folder);
   const double date = tipFileDate(parts.chosenDate.date(), parts.clock.today());
   std::string path = folder + "/" + tipFileName(date);
-  writeWhole(path, tipFileContent(parts.tips));
+  replaceFileAtomically(path, tipFileContent(parts.tips));
   return path;
 }
 

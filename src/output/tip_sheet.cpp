@@ -37,7 +37,7 @@ std::string showTipSheet(const TipGrid& tips, double lastEvaluated, const std::s
                          Shell& shell) {
   tips.requireNoRepeatedNumbers("gedruckt");
   const std::string path = home + kTipSheetName;
-  replaceFileAtomically(path, path + "~", tipSheetContent(tips, lastEvaluated));
+  replaceFileAtomically(path, tipSheetContent(tips, lastEvaluated));
   shell.openDocument(path);
   return path;
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <fstream>
 
 #include "platform/errors.h"
 
@@ -154,24 +156,112 @@ void createFileIfMissing(const std::string& path) {
   if (const int err = fd.close()) fail(path, err);
 }
 
-void replaceFileAtomically(const std::string& path, const std::string& tempPath,
-                           std::string_view bytes) {
-  int err = 0;
-  {
-    FileDescriptor fd(openOrFail(tempPath, O_WRONLY | O_CREAT | O_TRUNC, 0644));
-    err = writeAll(fd.get(), bytes);
-    if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
-    if (err == 0) err = fd.close();
+namespace {
+
+// The process's umask, read without changing it (umask() itself would change it for a
+// moment, for every thread).
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) {
+      try {
+        return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+      } catch (const std::exception&) {
+        break;
+      }
+    }
   }
-  if (err == 0 && std::rename(tempPath.c_str(), path.c_str()) != 0) {
-    err = errno;
-    ::unlink(tempPath.c_str());
+  return 022;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The mode a file written at `path` gets: that of the regular file there, else the one a
+// new file gets.
+mode_t modeFor(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  return 0644 & ~currentUmask();
+}
+
+// After a rename the folder's entry is on the disk only once the folder is flushed; a
+// failure here changes nothing the program could mend, so it is not reported.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void replaceThroughTemporary(const std::string& path, std::string_view bytes, mode_t mode) {
+  const std::string folder = folderOf(path);
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  std::string pattern = folder + "/." + name + ".XXXXXX";
+  // mkostemp creates the file with O_CREAT | O_EXCL: nothing planted under the name is
+  // opened, and the name cannot be guessed beforehand.
+  const int made = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (made < 0) fail(path, errno == ENOENT ? ENOTDIR : errno);  // no such folder
+  const std::string temporary = pattern;
+  FileDescriptor fd(made);
+  int err = ::fchmod(fd.get(), mode) == 0 ? 0 : errno;
+  if (err == 0) err = writeAll(fd.get(), bytes);
+  if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
+  if (err == 0) err = fd.close();
+  if (err == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temporary.c_str());
     fail(path, err);
   }
-  if (err != 0) {
-    ::unlink(tempPath.c_str());
-    fail(tempPath, err);
+  syncFolder(folder);
+}
+
+// Writes over the file itself: for a writable file in a folder that takes no new file.
+void writeInPlace(const std::string& path, std::string_view bytes) {
+  FileDescriptor fd(openOrFail(path, O_WRONLY | O_NOFOLLOW));
+  int err = writeAll(fd.get(), bytes);
+  if (err == 0 && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) err = errno;
+  if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
+  if (err == 0) err = fd.close();
+  if (err != 0) fail(path, err);
+}
+
+// Where a link points, followed to the end; a link to a file not there yet names it.
+std::string followLinks(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) fail(path, errno);
+    target.resize(static_cast<std::size_t>(length));
+    current = target.starts_with('/') ? target : folderOf(current) + "/" + target;
   }
+  fail(path, ELOOP);
+}
+
+}  // namespace
+
+void replaceFileAtomically(const std::string& path, std::string_view bytes) {
+  replaceThroughTemporary(path, bytes, modeFor(path));
+}
+
+void saveChosenFile(const std::string& path, std::string_view bytes) {
+  const std::string target = followLinks(path);
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && ::access(target.c_str(), W_OK) != 0) fail(path, EACCES);
+  const std::string folder = folderOf(target);
+  if (exists && S_ISREG(st.st_mode) && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+    writeInPlace(target, bytes);
+    return;
+  }
+  replaceThroughTemporary(target, bytes, modeFor(target));
 }
 
 }  // namespace lotto

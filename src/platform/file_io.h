@@ -32,11 +32,21 @@ void createFolderIfMissing(const std::string& path);
 // Creates an empty file when none exists; an existing file is left as it is.
 void createFileIfMissing(const std::string& path);
 
-// Writes the complete new content under tempPath, flushes it to the disk and then renames
-// it over path. Rename is atomic, so at every moment path holds either the old or the new
-// content, never none and never a part. When anything fails the temporary file is
-// removed, path is untouched and InOutError is thrown.
-void replaceFileAtomically(const std::string& path, const std::string& tempPath,
-                           std::string_view bytes);
+// Replaces the program's own file at `path` by one holding exactly `bytes`: they go into a
+// new temporary file beside it, made exclusively under an unpredictable name (a link or a
+// file planted under any name is never followed or overwritten), flushed to the disk and
+// renamed over path; the folder is flushed after the rename. At every moment path holds
+// the old or the new content, never none and never a part. The new file keeps the mode of
+// the one it replaces (0644 under the umask for a new one). When anything fails the
+// temporary file is removed, path is untouched and InOutError is thrown.
+void replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same for a file the user chose in a dialog, as a careful editor saves it:
+// - an existing file the user may not write is refused ("Dateizugriff verweigert") and left
+//   as it is;
+// - a symbolic link stays a link: the file it points to is replaced;
+// - a writable file in a folder the user may not write is written in place (the one case
+//   a kill midway can leave a part behind; there is no other way to save it there).
+void saveChosenFile(const std::string& path, std::string_view bytes);
 
 }  // namespace lotto

@@ -63,9 +63,8 @@ ProgramFolders programFoldersFor(const std::string& programFile, const std::stri
     folders.program = beside;
     folders.userData = !writableFolder(beside);
   }
-  folders.data = folders.userData
-                     ? userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
-                     : beside;
+  folders.data =
+      folders.userData ? userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : beside;
   return folders;
 }
 
@@ -81,7 +80,7 @@ void prepareDataFolder(const ProgramFolders& folders, const std::string& drawFil
   // Written whole under a name of its own, then linked in place: a link never replaces
   // a file that appeared meanwhile.
   const std::string temporary = folders.data + drawFileName + ".neu~";
-  replaceFileAtomically(temporary, temporary + "~", readWholeFile(bundled));
+  replaceFileAtomically(temporary, readWholeFile(bundled));
   int linked = ::link(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
   if (linked != 0 && linked != EEXIST && !fileExists(target)) {
     // A file system without hard links: renamed, after a last look.

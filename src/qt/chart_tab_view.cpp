@@ -1,6 +1,7 @@
 #include "qt/chart_tab_view.h"
 
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "qt/chart_view.h"
 #include "qt/qt_platform.h"
 #include "qt/widget_sync.h"
@@ -41,9 +42,12 @@ void ChartTabView::saveChartPicture() {
       interaction_.saveFile({"PNG-Bild|*.png", "png", chartFileName(form_.chartTab.chart.caption),
                              form_.files.dataFolder});
   if (!chosen) return;
-  if (!ui_->chart->savePng(QString::fromStdString(chosen->path))) {
+  const QByteArray png = ui_->chart->pngBytes();
+  if (png.isEmpty()) {
     throw AppError("Das Diagramm konnte nicht gespeichert werden: " + chosen->path);
   }
+  saveChosenFile(chosen->path,
+                 std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 }  // namespace lotto

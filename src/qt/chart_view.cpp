@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsTextItem>
-#include <QSaveFile>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -144,15 +144,12 @@ QString ChartView::toolTipOf(int bar) const {
   return QString::fromStdString(lotto::barDescription(shown_, static_cast<std::size_t>(bar)));
 }
 
-bool ChartView::savePng(const QString& path) const {
+QByteArray ChartView::pngBytes() const {
   const QPixmap picture = view_->grab();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!picture.save(&file, "PNG")) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return {};
+  return bytes;
 }
 
 QList<ChartView::DrawnLabel> ChartView::drawnBottomLabels() const {

@@ -26,7 +26,8 @@ class ChartView : public QWidget {
   // Draws what the series holds; skips the work when it is unchanged.
   void showSeries(const lotto::StatisticSeries& series);
   // Writes the chart as drawn to `path` as PNG, whole or not at all.
-  bool savePng(const QString& path) const;
+  // The chart as it is drawn, as a PNG picture; empty when it cannot be made.
+  QByteArray pngBytes() const;
   // The tooltip of bar `bar`.
   QString toolTipOf(int bar) const;
 

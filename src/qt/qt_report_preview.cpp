@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -11,9 +12,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStyle>
+#include <QTemporaryFile>
 #include <QToolBar>
 
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/user_interaction.h"
 #include "qt/command_runner.h"
 
@@ -51,11 +54,16 @@ void paintReportPage(QPainter& painter, const ReportPage& page, double dotsPerIn
 }
 
 void writeReportPdf(const ReportPage& page, const QString& path) {
-  // Written whole under a temporary name, then put in the place of the file.
-  const QString temporary = path + "~";
+  // Printed into a private temporary file first (the printer writes only to a file), then
+  // saved whole as any file the user chooses.
+  QTemporaryFile printed(QDir::tempPath() + "/kalkuat-XXXXXX.pdf");
+  if (!printed.open()) {
+    throw AppError("Die PDF-Datei " + path.toStdString() + " kann nicht geschrieben werden.");
+  }
+  printed.close();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(temporary);
+  printer.setOutputFileName(printed.fileName());
   setUpPrinter(printer, page);
   QPainter painter;
   bool written = painter.begin(&printer);
@@ -63,15 +71,13 @@ void writeReportPdf(const ReportPage& page, const QString& path) {
     paintReportPage(painter, page, printer.resolution());
     written = painter.end();
   }
-  if (!written || !QFile::exists(temporary)) {
-    QFile::remove(temporary);
+  QByteArray bytes;
+  if (written && printed.open()) bytes = printed.readAll();
+  if (bytes.isEmpty()) {
     throw AppError("Die PDF-Datei " + path.toStdString() + " kann nicht geschrieben werden.");
   }
-  QFile::remove(path);
-  if (!QFile::rename(temporary, path)) {
-    QFile::remove(temporary);
-    throw AppError("Die PDF-Datei " + path.toStdString() + " kann nicht geschrieben werden.");
-  }
+  saveChosenFile(path.toStdString(),
+                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 ReportOutcome QtReportPreview::preview(const ReportPage& page) {

@@ -123,7 +123,7 @@ class PrintTest : public QObject {
 
   void aSlipFromTheWindowShowsInThePreviewAndSavesAsPdf() {
     testing::TempDir dir;
-    writeDrawFile(dir.file(kDrawFileName), dir.file("tmp"), testing::realHistory());
+    writeDrawFile(dir.file(kDrawFileName), testing::realHistory());
     QtUserInteraction interaction;
     registerDialogViews(interaction);
     const std::string pdfPath = dir.file("Lottoschein.pdf");

@@ -37,7 +37,7 @@ class SettingsStoreTest : public QObject {
     testing::FakeServices fakes;
     MainWindow form{services(), dir.file("kalkuat")};
     Window() {
-      writeDrawFile(dir.file(kDrawFileName), dir.file("tmp"),
+      writeDrawFile(dir.file(kDrawFileName),
                     {testing::makeDraw(2025, 1, 5, {3, 11, 19, 25, 33, 41}, 7)});
       fakes.clock.todayValue = dayNumber(2026, 1, 1);
     }

@@ -66,7 +66,7 @@ class ViewsTest : public QObject {
     MainWindowView view{form, interaction};
 
     Shown() {
-      writeDrawFile(dir.file(kDrawFileName), dir.file("tmp"), testing::realHistory());
+      writeDrawFile(dir.file(kDrawFileName), testing::realHistory());
       fakes.clock.todayValue = dayNumber(2026, 12, 9);
       view.show();
       QVERIFY(QTest::qWaitForWindowActive(&view));
@@ -433,7 +433,7 @@ class ViewsTest : public QObject {
     save->trigger();
     QCOMPARE(asked.size(), std::size_t{2});
     QCOMPARE(asked[1].kind, QtUserInteraction::Box::Kind::Error);
-    QCOMPARE(asked[1].text, "Das Diagramm konnte nicht gespeichert werden: " + blocked);
+    QCOMPARE(asked[1].text, "E/A-Fehler 3: Ordner nicht gefunden\nDatei: " + blocked);
     QVERIFY(!std::filesystem::exists(blocked));
     shown.button("chartFrequencyButton")->click();
     QCOMPARE(chart->toolTipOf(16).left(8), QString("Zahl 17:"));
@@ -643,7 +643,7 @@ class ViewsTest : public QObject {
     testing::TempDir dir;
     std::vector<DrawRecord> history = testing::realHistory();
     std::erase_if(history, [](const DrawRecord& r) { return r.date > dayNumber(2025, 1, 5); });
-    writeDrawFile(dir.file(kDrawFileName), dir.file("tmp"), history);
+    writeDrawFile(dir.file(kDrawFileName), history);
     QtUserInteraction interaction;
     std::vector<QtUserInteraction::Box> boxes;
     interaction.scriptBoxes([&boxes](const QtUserInteraction::Box& box) {
@@ -859,7 +859,7 @@ class ViewsTest : public QObject {
     QCOMPARE(shown.boxes.back().caption, std::string("Jetzt berechnen??"));
 
     // The entry dialog is found by its type and shown modally; "Abbrechen" stores nothing.
-    writeDrawFile(shown.dir.file(kDrawFileName), shown.dir.file("tmp"), testing::realHistory());
+    writeDrawFile(shown.dir.file(kDrawFileName), testing::realHistory());
     QString title;
     QTimer::singleShot(0, [&title] {
       QWidget* dialog = QApplication::activeModalWidget();

@@ -25,6 +25,22 @@ class TempDir {
   std::string path_;
 };
 
+// While it lives, every file the process writes may grow to `bytes` only: a write past
+// that fails as on a full disk (EFBIG, taken for one), whatever the file's name.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uint64_t bytes);
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit();
+
+ private:
+  std::uint64_t previous_;
+};
+
+// The names of everything in a folder (files, links, folders), in name order.
+std::vector<std::string> namesIn(const std::string& folder);
+
 // A draw of the given calendar date.
 DrawRecord makeDraw(int year, int month, int day, std::array<int, 6> numbers, int zusatzzahl,
                     int spare = 1);

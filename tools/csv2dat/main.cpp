@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   if (keepExisting && lotto::fileExists(datPath)) return 0;
   try {
     const auto records = lotto::parseHistoryCsv(lotto::readWholeFile(csvPath), /*spare=*/1);
-    lotto::writeDrawFile(datPath, datPath + ".neu~", records);
+    lotto::writeDrawFile(datPath, records);
     std::printf("%s: %zu Ziehungen geschrieben\n", datPath.c_str(), records.size());
     return 0;
   } catch (const std::exception& e) {
