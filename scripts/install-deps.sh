@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core poppler-utils
   desktop-file-utils dpkg-dev file
+  qt6-translations-l10n
 )
 
 missing=()

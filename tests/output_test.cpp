@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "draws/draw_days.h"
 #include "output/slip.h"
 #include "output/tip_file.h"
 #include "output/tip_sheet.h"
@@ -84,12 +85,49 @@ TEST(TipFile, LinesSplitIntoTheTwelveTipsThroughTheCleaningRule) {
   }
 }
 
+// One rule names the draw new tips are for: the next draw day after the draw on show, or
+// after today when the draw on show is older than today's last draw day. The week of
+// Mon 07.12.26 .. Sun 13.12.26 has its draws on Wed 09.12. and Sun 13.12.
 TEST(TipFile, TheNamesCarryTheNextDrawDate) {
-  const double today = dayNumber(2026, 12, 10);
-  EXPECT_EQ(tipFileName(tipFileDate(dayNumber(2024, 5, 15), today)), "20240518.blt");  // Wednesday
-  EXPECT_EQ(tipFileName(tipFileDate(dayNumber(2024, 5, 19), today)), "20240522.blt");  // Sunday
-  EXPECT_EQ(tipFileName(tipFileDate(dayNumber(2024, 5, 18), today)), "20240522.blt");  // Saturday
-  EXPECT_EQ(tipFileName(tipFileDate(dayNumber(2024, 5, 14), today)), "20261210.blt");  // Tuesday
+  struct Case {
+    int today;  // day of December 2026
+    double shown;
+    const char* name;
+  };
+  const double sun6 = dayNumber(2026, 12, 6), wed9 = dayNumber(2026, 12, 9);
+  const double sun13 = dayNumber(2026, 12, 13);
+  const double oldFriday = dayNumber(2026, 8, 21), oldSunday = dayNumber(2024, 5, 19);
+  const std::vector<Case> cases = {
+      // A current history: the newest draw is today's last draw day.
+      {7, sun6, "20261209.blt"},    // Monday
+      {8, sun6, "20261209.blt"},    // Tuesday
+      {9, wed9, "20261213.blt"},    // Wednesday, its draw stored
+      {10, wed9, "20261213.blt"},   // Thursday
+      {11, wed9, "20261213.blt"},   // Friday
+      {12, wed9, "20261213.blt"},   // Saturday
+      {13, sun13, "20261216.blt"},  // Sunday, its draw stored
+      // A draw day whose draw is not stored yet: the history is behind by that draw.
+      {9, sun6, "20261213.blt"},
+      {13, wed9, "20261216.blt"},
+      // An old history (ending with a Friday draw), or an old draw on show.
+      {7, oldFriday, "20261209.blt"},
+      {8, oldFriday, "20261209.blt"},
+      {9, oldFriday, "20261213.blt"},
+      {10, oldFriday, "20261213.blt"},
+      {11, oldFriday, "20261213.blt"},
+      {12, oldFriday, "20261213.blt"},
+      {13, oldFriday, "20261216.blt"},
+      {10, oldSunday, "20261213.blt"},
+  };
+  for (const Case& c : cases) {
+    const double today = dayNumber(2026, 12, c.today);
+    SCOPED_TRACE(formatShortDate(today) + " with " + formatShortDate(c.shown));
+    EXPECT_EQ(tipFileName(nextDrawForTips(c.shown, today)), c.name);
+  }
+  // The draw on show is the newest of a current history: from a Friday extra draw the next
+  // regular draw day, not the Monday.
+  EXPECT_EQ(tipFileName(nextDrawForTips(oldFriday, oldFriday)), "20260823.blt");
+  EXPECT_EQ(tipFileName(nextDrawForTips(oldFriday, dayNumber(2026, 8, 22))), "20260823.blt");
 }
 
 TEST(PortalExport, TaggedLinesWithTwoDigitNumbers) {
@@ -128,11 +166,11 @@ TEST_F(TipFiles, SaveWritesTheTypeChosenAndNothingWhenCancelled) {
   ASSERT_EQ(fakes.ui.fileDialogs.size(), 2u);
   EXPECT_EQ(fakes.ui.fileDialogs[0].filter, "Tippdatei|*.blt|Win2Day-Datei|*.pcs");
   EXPECT_EQ(fakes.ui.fileDialogs[0].defaultExtension, "blt");
-  EXPECT_EQ(fakes.ui.fileDialogs[0].proposedName, "20240522.blt");
+  EXPECT_EQ(fakes.ui.fileDialogs[0].proposedName, "20261213.blt");  // the next draw after today
   EXPECT_EQ(readWholeFile(dir.file("a.blt")), tipFileContent(form.tips));
   EXPECT_EQ(readWholeFile(dir.file("b.pcs")), portalExportContent(form.tips));
   form.saveTips();  // cancelled
-  EXPECT_FALSE(fileExists(dir.file("20240522.blt")));
+  EXPECT_FALSE(fileExists(dir.file("20261213.blt")));
 
   // A failing export leaves the old file whole and no part of a new one.
   form.setTipField(5, 1, "9");
@@ -197,7 +235,7 @@ TEST_F(TipFiles, EachCommandSaysWhatItDid) {
        "2 Tipps exportiert: …/b.pcs"},
       {"cancelled save", [&] { form.saveTips(); }, "2 Tipps exportiert: …/b.pcs"},
       {"automatic save", [&] { form.saveTipsForNextDraw(); },
-       "2 Tipps gespeichert: …/20240518.blt"},
+       "2 Tipps gespeichert: …/20261213.blt"},
       {"sheet", [&] { form.printTipSheet(); }, "2 Tipps zum Drucken geöffnet: …/Tipp.txt"},
       {"slip", [&] { form.printOnSlip(); }, "2 Tipps auf den Lottoschein gedruckt"},
       {"slip as PDF",
@@ -229,7 +267,7 @@ TEST_F(TipFiles, EachCommandSaysWhatItDid) {
 TEST_F(TipFiles, TheAutomaticSaveGoesIntoTheTipsFolder) {
   form.drawOnShow.chosenDate.setDate(dayNumber(2024, 5, 15));  // a Wednesday
   form.saveTipsForNextDraw();
-  const std::string path = dir.file("Tipps/20240518.blt");
+  const std::string path = dir.file("Tipps/20261213.blt");
   EXPECT_EQ(readWholeFile(path), "3,17,22,30,41,45\r\n1,2,3,4,5,6\r\n");
   form.clearUnmarkedTips();
   form.saveTipsForNextDraw();  // replaces it without a question
@@ -239,25 +277,28 @@ TEST_F(TipFiles, TheAutomaticSaveGoesIntoTheTipsFolder) {
 TEST(TipSheet, TitleColumnsAndTheNextDrawDay) {
   TipGrid tips;
   const std::string head = "\r\n" + std::string(46, '~') + "\r\n\r\n";
-  EXPECT_EQ(tipSheetContent(tips, dayNumber(2024, 5, 15)),
+  EXPECT_EQ(tipSheetContent(tips, dayNumber(2024, 5, 15), dayNumber(2024, 5, 15)),
             "Brunnholds Lotto-Tipp für Sonntag 19.05.24" + head);
-  EXPECT_EQ(tipSheetContent(tips, dayNumber(2024, 5, 19)),
+  EXPECT_EQ(tipSheetContent(tips, dayNumber(2024, 5, 19), dayNumber(2024, 5, 20)),
             "Brunnholds Lotto-Tipp für Mittwoch 22.05.24" + head);
   // A Friday extra draw leads to the next regular draw day, not to a Monday.
-  EXPECT_EQ(tipSheetContent(tips, dayNumber(2026, 8, 21)),
+  EXPECT_EQ(tipSheetContent(tips, dayNumber(2026, 8, 21), dayNumber(2026, 8, 21)),
             "Brunnholds Lotto-Tipp für Sonntag 23.08.26" + head);
+  // An old history: the next draw after today, not a day long past.
+  EXPECT_EQ(tipSheetContent(tips, dayNumber(2026, 8, 21), dayNumber(2026, 12, 11)),
+            "Brunnholds Lotto-Tipp für Sonntag 13.12.26" + head);
 
   setTip(tips, 1, {"3", "17", "22", "30", "41", "45"});
   setTip(tips, 3, {"5", "45", "1", "10", "2", "9"});
-  const std::string sheet = tipSheetContent(tips, dayNumber(2024, 5, 15));
+  const std::string sheet = tipSheetContent(tips, dayNumber(2024, 5, 15), dayNumber(2024, 5, 15));
   const std::string first = " 1. Tipp:  3   17   22   30   41   45";
   EXPECT_EQ(first.size(), 37u);
   EXPECT_EQ(sheet, "Brunnholds Lotto-Tipp für Sonntag 19.05.24" + head + first + "\r\n" +
                        " 3. Tipp:  5   45    1   10    2    9\r\n");
   setTip(tips, 12, {"9", "8", "7", "6", "5", "4"});
-  EXPECT_NE(tipSheetContent(tips, 0).find("\r\n12. Tipp:  9    8    7"), std::string::npos);
+  EXPECT_NE(tipSheetContent(tips, 0, 0).find("\r\n12. Tipp:  9    8    7"), std::string::npos);
   setTip(tips, 4, {"5", "", "", "", "", ""});
-  EXPECT_THROW(tipSheetContent(tips, 0), ConversionError);
+  EXPECT_THROW(tipSheetContent(tips, 0, 0), ConversionError);
 }
 
 using TipSheetCommand = testing::WindowTest;
@@ -271,14 +312,14 @@ TEST_F(TipSheetCommand, WritesTippTxtAndOpensIt) {
     const std::string sheet = readWholeFile(path);
     return sheet.substr(0, sheet.find("\r\n"));
   };
-  EXPECT_EQ(title(), "Brunnholds Lotto-Tipp für Sonntag 23.08.26");
+  EXPECT_EQ(title(), "Brunnholds Lotto-Tipp für Sonntag 13.12.26");
   EXPECT_EQ(fakes.shell.opened.back(), path);
   // A sheet that cannot be made leaves the last one and opens nothing.
   form.setTipField(2, 1, "4");
   const std::size_t opened = fakes.shell.opened.size();
   EXPECT_THROW(form.printTipSheet(), ConversionError);
   EXPECT_EQ(fakes.shell.opened.size(), opened);
-  EXPECT_EQ(title(), "Brunnholds Lotto-Tipp für Sonntag 23.08.26");
+  EXPECT_EQ(title(), "Brunnholds Lotto-Tipp für Sonntag 13.12.26");
 }
 
 // The cross of number n of tip `tip` on a page, or none.

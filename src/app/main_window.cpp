@@ -228,7 +228,7 @@ void MainWindow::editTip(int tip) {
 
 TipFileParts MainWindow::tipFileParts() {
   return {.tips = tips,
-          .chosenDate = drawOnShow.chosenDate,
+          .drawOnShow = drawOnShow.shownDate,
           .home = files.dataFolder,
           .ui = services_.ui,
           .clock = services_.clock};
@@ -254,8 +254,8 @@ void MainWindow::saveTipsForNextDraw() {
 }
 
 void MainWindow::printTipSheet() {
-  const std::string path =
-      showTipSheet(tips, drawOnShow.shownDate, files.dataFolder, services_.shell);
+  const std::string path = showTipSheet(tips, drawOnShow.shownDate, services_.clock.today(),
+                                        files.dataFolder, services_.shell);
   statusBar.panels[1] = tipsDoneText(tips.filledTipCount(), "zum Drucken geöffnet", path);
 }
 

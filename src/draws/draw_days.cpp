@@ -16,4 +16,18 @@ double nextDrawDay(double date) {
   return day;
 }
 
+double lastDrawDayOnOrBefore(double date) {
+  double day = std::floor(date);
+  for (int step = 0; step < 7; ++step) {
+    if (dayOfWeek(day) == kSunday || dayOfWeek(day) == kWednesday) break;
+    --day;
+  }
+  return day;
+}
+
+double nextDrawForTips(double drawOnShow, double today) {
+  const bool behind = !(std::floor(drawOnShow) >= lastDrawDayOnOrBefore(today));
+  return nextDrawDay(behind ? today : drawOnShow);
+}
+
 }  // namespace lotto

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "draws/draw_days.h"
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
@@ -21,18 +22,6 @@ std::string_view takeField(std::string_view& rest) {
 }
 
 }  // namespace
-
-double tipFileDate(double evaluationDate, double today) {
-  switch (dayOfWeek(evaluationDate)) {
-    case kSunday:
-    case kWednesday:
-      return roundToDay(evaluationDate + 3);
-    case kSaturday:
-      return roundToDay(evaluationDate + 4);
-    default:
-      return roundToDay(today);
-  }
-}
 
 std::string tipFileName(double date) {
   return compactDate(date) + ".blt";
@@ -83,7 +72,7 @@ void fillFromTipFile(TipGrid& tips, std::string_view bytes) {
 
 std::optional<SavedTipFile> saveTipsWithDialog(const TipFileParts& parts) {
   parts.tips.requireNoRepeatedNumbers("gespeichert");
-  const double date = tipFileDate(parts.chosenDate.date(), parts.clock.today());
+  const double date = nextDrawForTips(parts.drawOnShow, parts.clock.today());
   const auto chosen =
       parts.ui.saveFile({kTipFileSaveFilter, kTipFileExtension, tipFileName(date), ""});
   if (!chosen) return std::nullopt;
@@ -112,7 +101,7 @@ std::string saveTipsAutomatically(const TipFileParts& parts) {
   parts.tips.requireNoRepeatedNumbers("gespeichert");
   const std::string folder = parts.home + kTipFolder;
   createFolderIfMissing(folder);
-  const double date = tipFileDate(parts.chosenDate.date(), parts.clock.today());
+  const double date = nextDrawForTips(parts.drawOnShow, parts.clock.today());
   std::string path = folder + "/" + tipFileName(date);
   replaceFileAtomically(path, tipFileContent(parts.tips));
   return path;

@@ -23,9 +23,6 @@ inline constexpr const char* kTipFolder = "Tipps";
 // A tip file is a few hundred bytes; anything over this is no tip file.
 inline constexpr std::size_t kLargestTipFile = std::size_t{1} << 20;
 
-// The draw date the file names carry: after a Sunday or a Wednesday evaluation date three
-// days on, after a Saturday four; on any other weekday today. Rounded to a whole day.
-double tipFileDate(double evaluationDate, double today);
 // "20240522.blt"
 std::string tipFileName(double date);
 
@@ -39,8 +36,8 @@ void fillFromTipFile(TipGrid& tips, std::string_view bytes);
 
 struct TipFileParts {
   TipGrid& tips;
-  const DateField& chosenDate;  // the evaluation date
-  std::string home;             // the program folder, ending in '/'
+  double drawOnShow;  // the date of the draw on show: the files are named for the next one
+  std::string home;   // the program folder, ending in '/'
   UserInteraction& ui;
   Clock& clock;
 };

@@ -10,8 +10,8 @@
 
 namespace lotto {
 
-std::string tipSheetContent(const TipGrid& tips, double lastEvaluated) {
-  const double next = nextDrawDay(lastEvaluated);
+std::string tipSheetContent(const TipGrid& tips, double drawOnShow, double today) {
+  const double next = nextDrawForTips(drawOnShow, today);
   const CivilDate d = civilDate(next);
   char date[32];
   std::snprintf(date, sizeof date, "%02d.%02d.%02d", d.day, d.month, ((d.year % 100) + 100) % 100);
@@ -33,11 +33,11 @@ std::string tipSheetContent(const TipGrid& tips, double lastEvaluated) {
   return sheet;
 }
 
-std::string showTipSheet(const TipGrid& tips, double lastEvaluated, const std::string& home,
-                         Shell& shell) {
+std::string showTipSheet(const TipGrid& tips, double drawOnShow, double today,
+                         const std::string& home, Shell& shell) {
   tips.requireNoRepeatedNumbers("gedruckt");
   const std::string path = home + kTipSheetName;
-  replaceFileAtomically(path, tipSheetContent(tips, lastEvaluated));
+  replaceFileAtomically(path, tipSheetContent(tips, drawOnShow, today));
   shell.openDocument(path);
   return path;
 }

@@ -12,14 +12,13 @@ namespace lotto {
 
 inline constexpr const char* kTipSheetName = "Tipp.txt";
 
-// The sheet's lines for the draw after `lastEvaluated` (shownDate): its date is the first
-// Wednesday or Sunday after it. Throws ConversionError for a tip whose first field is
-// filled and another empty.
-std::string tipSheetContent(const TipGrid& tips, double lastEvaluated);
+// The sheet's lines for the next draw (nextDrawForTips of the draw on show and today).
+// Throws ConversionError for a tip whose first field is filled and another empty.
+std::string tipSheetContent(const TipGrid& tips, double drawOnShow, double today);
 
-// "Tipp drucken" (printTipSheet): writes the sheet whole, then opens it.
-// Writes the sheet and opens it in the desktop's viewer; returns its path.
-std::string showTipSheet(const TipGrid& tips, double lastEvaluated, const std::string& home,
-                         Shell& shell);
+// "Tipp drucken" (printTipSheet): writes the sheet whole and opens it in the desktop's
+// viewer; returns its path.
+std::string showTipSheet(const TipGrid& tips, double drawOnShow, double today,
+                         const std::string& home, Shell& shell);
 
 }  // namespace lotto
