@@ -121,7 +121,7 @@ class StartedWindow : public ::testing::Test {
 TEST_F(StartedWindow, StartsOnTheBundledHistoryWithTheNewestDraw) {
   installRealHistory();
   fakes.clock.todayValue = dayNumber(2026, 12, 9);
-  EXPECT_EQ(form.frame.caption, "Brunnholds Lotto - Kalkulant für Österreich V2");
+  EXPECT_EQ(form.frame.caption, "Brunnholds Lotto-Kalkulant für Österreich V2");
   form.onFirstShow();
 
   EXPECT_EQ(form.files.dataFolder, dir.path());

@@ -79,7 +79,7 @@ TEST_F(Download, AsksForEveryDrawDayAfterTheNewestAndAppendsEachDrawAsItComes) {
     EXPECT_TRUE(form.statusBar.progress.visible);
     EXPECT_EQ(form.statusBar.progress.maximum, 4);
     progress.push_back(form.statusBar.progress.position);
-    EXPECT_EQ(form.statusBar.panels[0], "Loading");
+    EXPECT_EQ(form.statusBar.panels[0], "Wird geladen …");
     EXPECT_FALSE(form.buttons.updateButton.enabled);
     EXPECT_FALSE(form.buttons.downloadButton.enabled);
     EXPECT_TRUE(form.buttons.stopButton.visible);

@@ -138,7 +138,7 @@ TEST_F(DrawChoiceCommand, MissingFileShowsAMessageAndChangesNothing) {
   // the file error, which ends the show sequence.
   EXPECT_THROW(form.onFirstShow(), InOutError);
   EXPECT_EQ(fakes.ui.messages,
-            std::vector<std::string>{"Lesen Sie zuerst du Daten der Ziehungen ein"});
+            std::vector<std::string>{"Lesen Sie zuerst die Daten der Ziehungen ein"});
   EXPECT_EQ(form.drawOnShow.shownDrawText.caption, "");
   EXPECT_EQ(form.drawOnShow.drawBarQuersumme.caption, "Quersumme");
   EXPECT_EQ(form.drawOnShow.shownPosition, 0);

@@ -107,7 +107,7 @@ bool newTips(const MainWindow& f) {
   return f.statusBar.panels[1] == "Tipps wurden neu berechnet";
 }
 bool budgetSpent(const MainWindow& f) {
-  return f.statusBar.panels[1] == "Ändern Sie die Parameter um 12 Tipps zuberechnen";
+  return f.statusBar.panels[1] == "Ändern Sie die Parameter, um 12 Tipps zu berechnen";
 }
 
 struct Case {

@@ -298,7 +298,7 @@ TEST_F(Generator, QuersummeBoundsAt21SpendTheWholeBudgetOnRowOne) {
   EXPECT_EQ(rowTexts(1), std::vector<std::string>(6, ""));
   EXPECT_EQ(form.tips.row(1).sumLabel.caption, "");  // the complete check clears it at the end
   for (int tip = 2; tip <= 12; ++tip) EXPECT_EQ(form.tips.text(tip, 1), "") << tip;
-  EXPECT_EQ(form.statusBar.panels[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen");
+  EXPECT_EQ(form.statusBar.panels[1], "Ändern Sie die Parameter, um 12 Tipps zu berechnen");
   EXPECT_TRUE(halfBudgetDroppedThePairTest);
   EXPECT_TRUE(form.options.forcePair.checked);  // put back at the end
   // The progress bar follows the spent budget up to its whole and is gone afterwards.
@@ -326,7 +326,7 @@ TEST_F(Generator, AnIdenticalCandidateIsRejectedEvenWithoutTheOverlapTest) {
   form.generateTips();
   EXPECT_EQ(rowTexts(1), (std::vector<std::string>{"10", "11", "12", "13", "14", "15"}));
   EXPECT_EQ(rowTexts(2), std::vector<std::string>(6, ""));
-  EXPECT_EQ(form.statusBar.panels[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen");
+  EXPECT_EQ(form.statusBar.panels[1], "Ändern Sie die Parameter, um 12 Tipps zu berechnen");
 }
 
 TEST_F(Generator, AnEmptyPoolDrawsNothingAndEndsAsASpentBudget) {
@@ -339,7 +339,7 @@ TEST_F(Generator, AnEmptyPoolDrawsNothingAndEndsAsASpentBudget) {
   EXPECT_EQ(form.random.seed(), 99u);  // no random number drawn
   EXPECT_EQ(form.lastRun.counter, form.state.runBudget);
   EXPECT_EQ(rowTexts(1), std::vector<std::string>(6, ""));
-  EXPECT_EQ(form.statusBar.panels[1], "Ändern Sie die Parameter um 12 Tipps zuberechnen");
+  EXPECT_EQ(form.statusBar.panels[1], "Ändern Sie die Parameter, um 12 Tipps zu berechnen");
 }
 
 TEST_F(Generator, AnErrorInsideTheRunLeavesTheWindowAsAfterItsEnd) {
@@ -394,14 +394,13 @@ TEST_F(Generator, TheLuckyNumberSeedsAndAsks) {
     EXPECT_EQ(form.statusBar.panels[1],
               c.seeded ? "Glückszahl " + std::string(c.typed) + " gesetzt" : "");
   }
-  EXPECT_EQ(fakes.ui.questions.back(), "Jetzt berechnen??: Soll der Tipp jetzt berechnet werden?");
+  EXPECT_EQ(fakes.ui.questions.back(), "Glückszahl: Sollen die Tipps jetzt berechnet werden?");
   EXPECT_TRUE(fakes.ui.messages.empty());
   // The last box proposed the number drawn from the seed "-5" had set.
   RandomGenerator afterMinusFive;
   afterMinusFive.setSeed(-5);
   EXPECT_EQ(fakes.ui.inputBoxes.back(),
-            "Ihre Glückszahl (1-99999999)?: Geben Sie Ihre Glückszahl für den Zufallsgenerator "
-            "ein! [" +
+            "Glückszahl: Ihre Glückszahl für den Zufallsgenerator (1 bis 99999999): [" +
                 std::to_string(afterMinusFive.next(99999)) + "]");
 
   // Cancelled: the proposal is the seed, and the question still comes.

@@ -1,6 +1,8 @@
 // "Tipps in DB suchen": its stops, what it leaves on show, and the search with masks against
 // the search written out step by step.
 
+#include "evaluation/history_search.h"
+
 #include <gtest/gtest.h>
 
 #include "draws/draw_display.h"
@@ -72,7 +74,7 @@ TEST_F(HistorySearch, WithoutAHitItEndsOnTheLastDrawWithTenZeroPoints) {
   search("6");
   EXPECT_TRUE(fakes.ui.questions.empty());
   EXPECT_EQ(fakes.ui.inputBoxes.back(),
-            "Bei wie vielen Zahlen Übereinstimmung stoppen?: Tipp-Test [6]");
+            std::string("Tipps in DB suchen: ") + kSearchThresholdPrompt + " [6]");
   EXPECT_EQ(form.drawOnShow.shownDrawText.caption, "Fr 21.08.26    1  3  24  32  36  42 Z:37");
   EXPECT_EQ(form.drawOnShow.drawBarText.caption, form.drawOnShow.shownDrawText.caption);
   EXPECT_EQ(form.drawOnShow.drawBarQuersumme.caption, "Quersumme: 138");
@@ -103,8 +105,9 @@ TEST_F(HistorySearch, AThresholdOfZeroStopsAtTheFirstDrawAndTip) {
   }();
   // The stop names the tip (the empty tip 1 has its 0 hits), its hits and the draw.
   EXPECT_EQ(fakes.ui.questions[0],
-            "Weiter?: Ein Treffer am: " + formatShortDate(first.date) +
-                " – Tipp 1: 0 Richtige\nZiehung: " + drawText(first.date, drawNumbersOf(first), 2));
+            "Tipps in DB suchen: Ein Treffer am: " + formatShortDate(first.date) +
+                " – Tipp 1: 0 Richtige\nZiehung: " + drawText(first.date, drawNumbersOf(first), 2) +
+                kSearchGoOnQuestion);
   EXPECT_EQ(form.drawOnShow.shownDate, first.date);
   EXPECT_EQ(form.chartTab.chart.count(), 0u);  // ended early: no points
 }
@@ -140,8 +143,9 @@ TEST_F(HistorySearch, ATipEqualToAPastDrawStopsThere) {
   search("6", {false});
   ASSERT_EQ(fakes.ui.questions.size(), 1u);
   EXPECT_EQ(fakes.ui.questions[0],
-            "Weiter?: Ein Treffer am: " + formatShortDate(past.date) +
-                " – Tipp 3: 6 Richtige\nZiehung: " + drawText(past.date, drawNumbersOf(past), 2));
+            "Tipps in DB suchen: Ein Treffer am: " + formatShortDate(past.date) +
+                " – Tipp 3: 6 Richtige\nZiehung: " + drawText(past.date, drawNumbersOf(past), 2) +
+                kSearchGoOnQuestion);
   EXPECT_EQ(form.drawOnShow.shownDate, past.date);
   EXPECT_EQ(form.drawOnShow.shownDrawText.caption, drawText(past.date, drawNumbersOf(past), 2));
   EXPECT_EQ(form.tips.row(3).hitLabel.caption, "6");

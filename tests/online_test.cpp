@@ -81,7 +81,7 @@ TEST_F(Basket, TheServersTemplateGetsTheTipsAndTheCountOfTheLastFilledTip) {
   EXPECT_EQ(fakes.shell.opened,
             std::vector<std::string>{"https://broker.example/korb?a=1,2,3,4,5,6&b=7,8,9,10,11,12"
                                      "&n=2&m=[KASTEN1]"});
-  EXPECT_EQ(form.statusBar.panels[1], "Überprüfen Sie den Tipp im Warenkorb!!!");
+  EXPECT_EQ(form.statusBar.panels[1], "Überprüfen Sie die Tipps im Warenkorb.");
 }
 
 TEST_F(Basket, EmptyTipsBeforeTheLastFilledOneCountAndTheirTextsStayAsTheyStand) {
@@ -111,7 +111,7 @@ TEST_F(Basket, AnErrorWithoutAMessageFallsBackToTheBuiltInTemplate) {
   for (int tip = 2; tip <= 11; ++tip) expected += "&kasten" + std::to_string(tip) + "=,,,,,";
   expected += "&kasten12=40,41,42,43,44,45";
   EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{expected});
-  EXPECT_EQ(form.statusBar.panels[1], "Überprüfen Sie den Tipp im Warenkorb!!!");
+  EXPECT_EQ(form.statusBar.panels[1], "Überprüfen Sie die Tipps im Warenkorb.");
 }
 
 TEST_F(Basket, AnErrorWithAMessageShowsTheMessagePageAsItCameAndNoBasket) {

@@ -308,7 +308,7 @@ TEST_F(Statistics, TipDistribution) {
     EXPECT_EQ(chartValues(), c.expected);
     EXPECT_EQ(form.chartTab.chart.rangeMinimum(), 0);
     EXPECT_EQ(form.chartTab.chart.rangeMaximum(), c.maximum);
-    EXPECT_EQ(form.chartTab.chart.caption, "Zahlenverteilung des Tippes");
+    EXPECT_EQ(form.chartTab.chart.caption, "Zahlenverteilung der Tipps");
     EXPECT_EQ(form.frame.activePage, MainPage::Chart);
   }
 }
@@ -368,7 +368,7 @@ TEST(ChartPicture, TheProposedNameComesFromTheCaption) {
        "Bei 3586 Ziehungen wurden 3012 Paare gefunden.png"},
       {"Welche Zahl ist überfällig, wurde also seit wie vielen Ziehungen nicht gezogen?",
        "Welche Zahl ist überfällig.png"},
-      {"Zahlenverteilung des Tippes", "Zahlenverteilung des Tippes.png"},
+      {"Zahlenverteilung der Tipps", "Zahlenverteilung der Tipps.png"},
       {"", "Diagramm.png"},
       {"  ", "Diagramm.png"},
       {"a/b\\c*d\"e<f>g|h\ti", "a_b_c_d_e_f_g_h_i.png"},

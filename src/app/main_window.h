@@ -31,7 +31,7 @@ namespace lotto {
 
 class MainWindow {
  public:
-  static constexpr const char* kApplicationTitle = "Brunnholds Lotto-Kalkulant Oesterreich";
+  static constexpr const char* kApplicationTitle = "Brunnholds Lotto-Kalkulant für Österreich";
   static constexpr const char* kOperatorAddress = "https://www.lotterien.at";
   static constexpr const char* kHelpPageName = "Hilfe.html";
 

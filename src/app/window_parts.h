@@ -17,7 +17,7 @@ struct WindowFrame {
   static constexpr int kDesignedWidth = 560;
   static constexpr int kDesignedHeight = 500;
 
-  std::string caption = "Brunnholds Lotto - Kalkulant für Österreich V2";
+  std::string caption = "Brunnholds Lotto-Kalkulant für Österreich V2";
   int width = kDesignedWidth;
   int height = kDesignedHeight;
   enum class State { Normal, Minimized, Maximized };

@@ -1,5 +1,5 @@
 #pragma once
-// The day filter of the check boxes "Sonntag Ziehungen" and "Mittwoch Ziehungen".
+// The day filter of the check boxes "Sonntagsziehungen" and "Mittwochsziehungen".
 // Draws are held on Sundays and Wednesdays; a record on another weekday can only come
 // from manual entry, and the two forms treat it differently.
 
@@ -10,8 +10,8 @@ namespace lotto {
 // The two check boxes in the top panel of the tab "Lottotipp"; both checked at start and
 // not kept in the settings.
 struct DayFilter {
-  CheckBox sundayDraws{true};     // "Sonntag Ziehungen"
-  CheckBox wednesdayDraws{true};  // "Mittwoch Ziehungen"
+  CheckBox sundayDraws{true};     // "Sonntagsziehungen"
+  CheckBox wednesdayDraws{true};  // "Mittwochsziehungen"
 };
 
 // Counting form (statistics): a draw takes part only when its weekday's box is checked;

@@ -16,7 +16,7 @@ namespace lotto {
 
 // Panel 0 of the status bar while a request waits, after a run, and after a run that a
 // failure cut short.
-inline constexpr const char* kLoadingStatus = "Loading";
+inline constexpr const char* kLoadingStatus = "Wird geladen …";
 inline constexpr const char* kDoneStatus = "Fertig";
 inline constexpr const char* kCutShortStatus = "Aktualisierung abgebrochen";
 

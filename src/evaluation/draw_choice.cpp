@@ -48,7 +48,7 @@ DrawChoice chooseDrawByDate(const DrawHistory& history, double date) {
 
 void checkTipsForChosenDate(const TipCheckParts& parts) {
   if (!fileExists(parts.drawFile)) {
-    parts.ui.showMessage("Lesen Sie zuerst du Daten der Ziehungen ein");
+    parts.ui.showMessage("Lesen Sie zuerst die Daten der Ziehungen ein");
     return;
   }
   const DrawHistory history = readDrawHistory(parts.drawFile);

@@ -81,8 +81,9 @@ class Search {
         showLabels();
         showExaminedDraw(parts_.show, parts_.scoring.scoredDraw, record, i);
         parts_.completeCheck();
-        if (!parts_.ui.askYesNo("Weiter?",
-                                searchHitText(record, tip, stop.hits, stop.zusatzzahlHit))) {
+        if (!parts_.ui.askYesNo(
+                "Tipps in DB suchen",
+                searchHitText(record, tip, stop.hits, stop.zusatzzahlHit) + kSearchGoOnQuestion)) {
           return false;
         }
       }
@@ -147,8 +148,8 @@ void showExaminedDraw(DrawOnShow& show, DrawNumbers& scoredDraw, const DrawRecor
 }
 
 void searchTipsInHistory(const HistorySearchParts& parts) {
-  const int threshold = toInteger(
-      parts.ui.inputText("Bei wie vielen Zahlen Übereinstimmung stoppen?", "Tipp-Test", "6"));
+  const int threshold =
+      toInteger(parts.ui.inputText("Tipps in DB suchen", kSearchThresholdPrompt, "6"));
   const DrawHistory history = readDrawHistory(parts.drawFile);
   parts.workingDate = parts.chartTab.statisticsStart.date();
   parts.chartTab.chart.beginStatistic();

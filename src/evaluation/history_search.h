@@ -31,6 +31,11 @@ struct HistorySearchParts {
 // labels are made only where the user sees them: at a stop and at the end.
 void searchTipsInHistory(const HistorySearchParts& parts);
 
+// The search's questions: how many numbers stop it, and at a stop whether it goes on.
+inline constexpr const char* kSearchThresholdPrompt =
+    "Bei wie vielen übereinstimmenden Zahlen soll die Suche anhalten?";
+inline constexpr const char* kSearchGoOnQuestion = "\n\nWeiter suchen?";
+
 // The text of a stop: "Ein Treffer am: 26.10.1986 – Tipp 3: 4 Richtige", the Zusatzzahl when
 // the tip holds it, and the draw on a line of its own.
 std::string searchHitText(const DrawRecord& record, int tip, int hits, bool zusatzzahlHit);

@@ -7,7 +7,7 @@
 namespace lotto {
 namespace {
 
-constexpr const char* kBudgetSpent = "Ändern Sie die Parameter um 12 Tipps zuberechnen";
+constexpr const char* kBudgetSpent = "Ändern Sie die Parameter, um 12 Tipps zu berechnen";
 constexpr const char* kNewTips = "Tipps wurden neu berechnet";
 
 std::array<std::int32_t, 7> drawNumbers(const DrawNumbers& numbers) {

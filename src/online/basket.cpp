@@ -113,7 +113,7 @@ void handOverToBasket(const BasketParts& parts) {
   const std::string filled = fillBasketTemplate(address, parts.tips);
   requireSafeAddress(filled);
   parts.shell.openDocument(filled);
-  parts.status = "Überprüfen Sie den Tipp im Warenkorb!!!";
+  parts.status = "Überprüfen Sie die Tipps im Warenkorb.";
 }
 
 }  // namespace lotto

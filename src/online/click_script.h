@@ -32,7 +32,7 @@ struct ComboBox {
   std::string text;
 };
 
-// The chooser "Script für Zahlenübergabe auswählen!"; it lives for the run and keeps its
+// The chooser "Script für die Zahlenübergabe auswählen"; it lives for the run and keeps its
 // fields.
 class ScriptChooser : public ModalDialog {
  public:
@@ -40,7 +40,7 @@ class ScriptChooser : public ModalDialog {
   ScriptChooser(UserInteraction& ui, HttpClient& http, const std::string& home,
                 const TextField& server);
 
-  std::string caption = "Script für Zahlenübergabe auswählen!";
+  std::string caption = "Script für die Zahlenübergabe auswählen";
   ComboBox script;             // the script files found
   TextField zahl1{"0"};        // "ZAHL1"
   TextField zahl2{"0"};        // "ZAHL2"

@@ -152,7 +152,7 @@ void tipDistribution(const TipGrid& tips, StatisticSeries& chart, UserInteractio
   }
   plotFixed(chart, counters, 45);
   chart.meaning = BarMeaning::TimesInTips;
-  chart.caption = "Zahlenverteilung des Tippes";
+  chart.caption = "Zahlenverteilung der Tipps";
 }
 
 }  // namespace lotto

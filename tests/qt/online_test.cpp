@@ -97,7 +97,7 @@ class OnlineTest : public QObject {
              address.c_str());
     QVERIFY(address.ends_with("&anzahl=2"));
     QCOMPARE(window.form.statusBar.panels[1],
-             std::string("Überprüfen Sie den Tipp im Warenkorb!!!"));
+             std::string("Überprüfen Sie die Tipps im Warenkorb."));
     // What the browser would show.
     const HttpReply page = window.http.get(address);
     QVERIFY2(page.body.find("<li>1. Tipp: 1,2,3,4,5,6</li>") != std::string::npos,

@@ -97,7 +97,7 @@ class ViewsTest : public QObject {
   void mainWindowHasItsControlsUnderTheirNames() {
     Shown shown;
     QWidget& view = shown.view;
-    QCOMPARE(view.windowTitle(), QString("Brunnholds Lotto - Kalkulant für Österreich V2"));
+    QCOMPARE(view.windowTitle(), QString("Brunnholds Lotto-Kalkulant für Österreich V2"));
 
     int fields = 0;
     for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
@@ -121,8 +121,8 @@ class ViewsTest : public QObject {
     QCOMPARE(tabs->count(), captions.size());
     for (int i = 0; i < tabs->count(); ++i) QCOMPARE(tabs->tabText(i), captions[i]);
 
-    QCOMPARE(view.findChild<QCheckBox*>("sundayDraws")->text(), QString("Sonntag Ziehungen"));
-    QCOMPARE(view.findChild<QCheckBox*>("wednesdayDraws")->text(), QString("Mittwoch Ziehungen"));
+    QCOMPARE(view.findChild<QCheckBox*>("sundayDraws")->text(), QString("Sonntagsziehungen"));
+    QCOMPARE(view.findChild<QCheckBox*>("wednesdayDraws")->text(), QString("Mittwochsziehungen"));
     QCOMPARE(view.findChild<QAction*>("quitAction")->text(), QString("Beenden"));
     QCOMPARE(view.findChild<QAction*>("updateDrawsAction")->text(),
              QString("Ziehungen aktualisieren"));
@@ -672,7 +672,7 @@ class ViewsTest : public QObject {
     view.show();  // the start-up update runs here
 
     QVERIFY(stopShown);
-    QCOMPARE(status, QString("Loading"));
+    QCOMPARE(status, QString("Wird geladen …"));
     QCOMPARE(readDrawFile(dir.file(kDrawFileName)).size(), history.size() + 1);
     QCOMPARE(server.heads.size(), 1);  // stopped before the second request
     QVERIFY(view.findChild<QAbstractButton*>("stopButton")->isHidden());
@@ -694,7 +694,7 @@ class ViewsTest : public QObject {
       }
       if (box.kind == QtUserInteraction::Box::Kind::Input)
         return QtUserInteraction::Answer(true, "3");
-      return QtUserInteraction::Answer(false);  // "Weiter?": no
+      return QtUserInteraction::Answer(false);  // "Weiter suchen?": no
     });
     QTest::mouseClick(shown.button("saveTipsButton"), Qt::LeftButton);
     QCOMPARE(shown.boxes.back().text, std::string("Tippdatei|*.blt|Win2Day-Datei|*.pcs"));
@@ -709,7 +709,8 @@ class ViewsTest : public QObject {
 
     QTest::mouseClick(shown.button("searchHistoryButton"), Qt::LeftButton);  // stops at three hits
     QCOMPARE(shown.boxes.back().kind, QtUserInteraction::Box::Kind::Question);
-    QCOMPARE(shown.boxes.back().caption, std::string("Weiter?"));
+    QCOMPARE(shown.boxes.back().caption, std::string("Tipps in DB suchen"));
+    QVERIFY(QString::fromStdString(shown.boxes.back().text).endsWith("\n\nWeiter suchen?"));
     // The stop names the tip and its hits: "Ein Treffer am: 26.10.1986 – Tipp 1: 3 Richtige".
     const QString stop = QString::fromStdString(shown.boxes.back().text);
     QVERIFY2(
@@ -852,11 +853,10 @@ class ViewsTest : public QObject {
     QTest::mouseClick(shown.button("checkChosenDateButton"), Qt::LeftButton);
     QCOMPARE(shown.boxes.size(), std::size_t{1});
     QCOMPARE(shown.boxes[0].kind, QtUserInteraction::Box::Kind::Message);
-    QCOMPARE(shown.boxes[0].text, std::string("Lesen Sie zuerst du Daten der Ziehungen ein"));
+    QCOMPARE(shown.boxes[0].text, std::string("Lesen Sie zuerst die Daten der Ziehungen ein"));
     shown.answer = false;
-    QVERIFY(
-        !shown.interaction.askYesNo("Jetzt berechnen??", "Soll der Tipp jetzt berechnet werden?"));
-    QCOMPARE(shown.boxes.back().caption, std::string("Jetzt berechnen??"));
+    QVERIFY(!shown.interaction.askYesNo("Glückszahl", "Sollen die Tipps jetzt berechnet werden?"));
+    QCOMPARE(shown.boxes.back().caption, std::string("Glückszahl"));
 
     // The entry dialog is found by its type and shown modally; "Abbrechen" stores nothing.
     writeDrawFile(shown.dir.file(kDrawFileName), testing::realHistory());
@@ -912,7 +912,7 @@ class ViewsTest : public QObject {
       dialog->findChild<QPushButton*>("okButton")->click();
     });
     QTest::mouseClick(shown.button("clickScriptButton"), Qt::LeftButton);
-    QCOMPARE(title, QString("Script für Zahlenübergabe auswählen!"));
+    QCOMPARE(title, QString("Script für die Zahlenübergabe auswählen"));
     QCOMPARE(listed, QString::fromStdString(shown.dir.file("Script/Portal.bks")));
     QVERIFY(masked);
     QCOMPARE(shown.fakes.shell.started, std::vector<std::string>{shown.dir.file("Netz/Netzlauf")});
@@ -1033,8 +1033,8 @@ class ViewsTest : public QObject {
       });
       QTest::mouseClick(shown.button("luckyNumberButton"), Qt::LeftButton);
       QCOMPARE(shown.boxes.size(), std::size_t{2});
-      QCOMPARE(shown.boxes[0].caption, std::string("Ihre Glückszahl (1-99999999)?"));
-      QCOMPARE(shown.boxes[1].caption, std::string("Jetzt berechnen??"));
+      QCOMPARE(shown.boxes[0].caption, std::string("Glückszahl"));
+      QCOMPARE(shown.boxes[1].text, std::string("Sollen die Tipps jetzt berechnet werden?"));
       runs.push_back(grid());
     }
     QCOMPARE(runs[0], runs[1]);

@@ -205,7 +205,7 @@ void literalGenerateTips(MainWindow& form, UserInteraction& ui) {
   }
   form.state.completeCheckEnabled = true;
   form.statusBar.panels[1] = state.counter >= form.state.runBudget
-                                 ? "Ändern Sie die Parameter um 12 Tipps zuberechnen"
+                                 ? "Ändern Sie die Parameter, um 12 Tipps zu berechnen"
                                  : "Tipps wurden neu berechnet";
   putBack();
   form.state.generatorRunning = false;

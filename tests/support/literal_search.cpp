@@ -9,8 +9,7 @@
 namespace lotto::testing {
 
 void literalSearchHistoryForTips(MainWindow& form, UserInteraction& ui) {
-  const int threshold =
-      toInteger(ui.inputText("Bei wie vielen Zahlen Übereinstimmung stoppen?", "Tipp-Test", "6"));
+  const int threshold = toInteger(ui.inputText("Tipps in DB suchen", kSearchThresholdPrompt, "6"));
   const DrawHistory history = readDrawHistory(form.files.drawFilePath());
   form.state.workingDate = form.chartTab.statisticsStart.date();
   form.chartTab.chart.beginStatistic();
@@ -38,7 +37,7 @@ void literalSearchHistoryForTips(MainWindow& form, UserInteraction& ui) {
         const std::string hit =
             searchHitText(record, tip, form.scoring.hits, form.scoring.zusatzzahlHit);
         form.checkAllTips();
-        if (!ui.askYesNo("Weiter?", hit)) {
+        if (!ui.askYesNo("Tipps in DB suchen", hit + kSearchGoOnQuestion)) {
           return;
         }
       }
