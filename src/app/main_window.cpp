@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
+#include <cmath>
+
 #include "app/settings.h"
+#include "draws/draw_days.h"
 #include "draws/draw_entry.h"
 #include "draws/draw_file.h"
 #include "draws/navigation.h"
@@ -9,7 +12,10 @@
 #include "generator/lucky_number.h"
 #include "online/basket.h"
 #include "output/tip_sheet.h"
+#include "platform/dates.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/german.h"
 #include "platform/program_folders.h"
 
 namespace lotto {
@@ -91,7 +97,7 @@ void MainWindow::onFirstShow() {
   showNumberFrequency();
   // The number selection dialog numberDialog exists with the window, so that it is there also
   // when a missing draw file has ended this sequence early.
-  updateDraws();
+  updateDrawsAtStart();
 }
 
 void MainWindow::onResize(int newWidth, int newHeight) {
@@ -136,6 +142,24 @@ void MainWindow::leaveTipField() {
 
 void MainWindow::openLink(const Label& link) {
   services_.shell.openDocument(link.caption);
+}
+
+void MainWindow::openHelpPage() {
+  services_.shell.openDocument(helpPagePath());
+}
+
+std::string MainWindow::aboutText() const {
+  std::string notice;
+  try {
+    notice = readWholeFile(files.programFolder + kDrawDataNotice);
+  } catch (const AppError&) {
+    notice = std::string("(siehe ") + kDrawDataNotice + ")";
+  }
+  return std::string(kApplicationTitle) + "\nVersion " + kProgramVersion +
+         "\n\nDieses Programm ist freie Software: Sie dürfen es unter den Bedingungen der GNU "
+         "General Public License, Version 3, weitergeben und verändern (Datei COPYING). Es wird "
+         "ohne jede Gewährleistung bereitgestellt.\n\nDie Ziehungsdaten:\n" +
+         notice;
 }
 
 void MainWindow::openProductPage() {
@@ -345,6 +369,40 @@ void MainWindow::updateDraws() {
   // The date asked for lies after the newest stored draw: the check shows the newest.
   checkTipsAgainstChosenDraw();
   scoring.hits = static_cast<std::uint8_t>(checkAllTips());
+}
+
+void MainWindow::updateDrawsAtStart() {
+  QuietFailure failure;
+  {
+    BusyCursor busy(services_.ui);
+    DownloadParts parts = downloadParts();
+    parts.quietFailure = &failure;
+    try {
+      downloadDraws(parts);
+    } catch (const AppError& error) {
+      failure = {error.what(), false};
+    }
+  }
+  checkTipsAgainstChosenDraw();
+  scoring.hits = static_cast<std::uint8_t>(checkAllTips());
+  if (failure.text.empty()) return;
+  std::string text;
+  if (failure.noConnection) {
+    text = "Keine Verbindung zum Ziehungsserver";
+  } else {
+    text = "Ziehungen nicht aktualisiert: " + failure.text.substr(0, failure.text.find('\n'));
+  }
+  const double today = roundToDay(services_.clock.today());
+  const double newest = drawOnShow.shownDate;
+  if (drawOnShow.shownPosition >= 0 && newest < lastDrawDayOnOrBefore(today - 1)) {
+    const auto days = static_cast<long>(today - std::floor(newest));
+    const long weeks = days / 7;
+    const std::string age = weeks >= 2   ? std::to_string(weeks) + " Wochen"
+                            : weeks == 1 ? "1 Woche"
+                                         : std::to_string(days) + " Tagen";
+    text += " – Ziehungen bis " + formatDrawDate(newest) + ", seit " + age + " nicht aktualisiert";
+  }
+  statusBar.panels[1] = text;
 }
 
 void MainWindow::typeInDraw() {

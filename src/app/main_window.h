@@ -34,6 +34,8 @@ class MainWindow {
   static constexpr const char* kApplicationTitle = "Brunnholds Lotto-Kalkulant für Österreich";
   static constexpr const char* kOperatorAddress = "https://www.lotterien.at";
   static constexpr const char* kHelpPageName = "Hilfe.html";
+  static constexpr const char* kProgramVersion = KALKUAT_VERSION;
+  static constexpr const char* kDrawDataNotice = "LICENSE-lotto-6aus45-at.txt";
 
   // `programFile` is the path of the running program; its folder becomes dataFolder.
   MainWindow(Services services, std::string programFile);
@@ -92,8 +94,12 @@ class MainWindow {
   // tips (generating, clearing, loading, the number dialog); the steps go back one by one.
   void undoTips();
 
-  // ---- links
+  // ---- links and help
   void openLink(const Label& link);
+  // "Hilfe" (F1): the program's help page.
+  void openHelpPage();
+  // What "Über" shows: the program, its version, its licence and the draw data's notice.
+  std::string aboutText() const;
   // The two banners.
   void openProductPage();
 
@@ -132,6 +138,9 @@ class MainWindow {
   // checks the tips against the newest draw. The download button of the draw bar and the
   // menu item "Ziehungen aktualisieren" run the same.
   void updateDraws();
+  // The same at the start, quietly: a failure stops nobody with a box; the status bar says
+  // what happened and, when the history is behind, how old it is.
+  void updateDrawsAtStart();
   // The stop button: the update run ends before its next request.
   void stopUpdate() { buttons.stopButton.visible = false; }
   void typeInDraw();       // "Eingeben": type a draw in

@@ -120,10 +120,16 @@ void downloadDraws(const DownloadParts& parts) {
   if (!records.empty() && roundToDay(record.date) > roundToDay(parts.clock.today())) {
     // Nothing can be asked for: the history ends after today.
     parts.status = "Nichts zu aktualisieren";
-    parts.ui.showMessage("Die neueste gespeicherte Ziehung (" + formatDrawDate(record.date) +
-                         ") liegt nach dem heutigen Tag (" + formatShortDate(parts.clock.today()) +
-                         "): Es gibt nichts zu aktualisieren. Stimmt das Datum des Computers, "
-                         "oder wurde die Ziehung falsch eingegeben?");
+    const std::string text =
+        "Die neueste gespeicherte Ziehung (" + formatDrawDate(record.date) +
+        ") liegt nach dem heutigen Tag (" + formatShortDate(parts.clock.today()) +
+        "): Es gibt nichts zu aktualisieren. Stimmt das Datum des Computers, oder wurde die "
+        "Ziehung falsch eingegeben?";
+    if (parts.quietFailure != nullptr) {
+      *parts.quietFailure = {text, false};
+    } else {
+      parts.ui.showMessage(text);
+    }
     return;
   }
   asked.setDate(nextDrawDay(asked.date()));
@@ -142,7 +148,11 @@ void downloadDraws(const DownloadParts& parts) {
       parts.status = kDoneStatus;
     } catch (const AppError& failure) {
       // A failed request, or a proxy port that is no number, ends the run.
-      parts.ui.showError(failure.what());
+      if (parts.quietFailure != nullptr) {
+        *parts.quietFailure = {failure.what(), dynamic_cast<const HttpError*>(&failure) != nullptr};
+      } else {
+        parts.ui.showError(failure.what());
+      }
       break;
     }
     // A success whose status line lacks "OK" says that the day had no draw.

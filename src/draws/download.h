@@ -45,6 +45,12 @@ struct DrawDownload {
 };
 
 // The parts of the main window the update run works on.
+// What stopped the update at the start, which says so in the status bar instead of a box.
+struct QuietFailure {
+  std::string text;           // empty when nothing failed
+  bool noConnection = false;  // a request that failed (HttpError)
+};
+
 struct DownloadParts {
   std::string drawFile;
   const TextField& server;     // ServerEdit
@@ -61,6 +67,8 @@ struct DownloadParts {
   UserInteraction& ui;
   HttpClient& http;
   Clock& clock;
+  // Set for the update at the start: a failure is noted here and shown in no box.
+  QuietFailure* quietFailure = nullptr;
 };
 
 // One reply with the status "OK", read into `record` (its date becomes the date asked

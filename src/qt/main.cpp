@@ -10,12 +10,15 @@
 #include "qt/main_window_view.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_report_preview.h"
+#include "qt/translation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Brunnhold");
   QApplication::setApplicationName("KalkuAT");
-  QApplication::setApplicationDisplayName(lotto::MainWindow::kApplicationTitle);
+  // No display name: the desktop would add it to every dialog's title, which carries its
+  // own title only.
+  lotto::installGermanTranslation(app);
   // The menu entry of an installed copy names the icon the desktop shows for the window.
   QApplication::setDesktopFileName("kalkuat");
   QApplication::setWindowIcon(QIcon::fromTheme("kalkuat"));

@@ -33,7 +33,9 @@ MainWindowView::MainWindowView(MainWindow& form, QtUserInteraction& interaction,
   resize(WindowFrame::kDesignedWidth, WindowFrame::kDesignedHeight);
   addTabs();
   addStatusPanels();
-  bindMenu();
+  // Ctrl+Z of the menu takes the tips back; in a tip field with typing to undo, the field
+  // takes it first (TipRowView lets it through only then).
+  addMenus();
   rememberDesignedSizes();
 
   interaction_.attach(
@@ -92,18 +94,6 @@ void MainWindowView::addStatusPanels() {
   progress->setTextVisible(true);
   progress->hide();
   ui_->statusBar->addPermanentWidget(progress);
-}
-
-void MainWindowView::bindMenu() {
-  // Ctrl+Z takes the tips back; in a tip field with typing to undo, the field takes it
-  // first (TipRowView lets it through only then).
-  auto* undo = new QShortcut(QKeySequence::Undo, this);
-  connect(undo, &QShortcut::activated, this, [this] { runCommand([this] { form_.undoTips(); }); });
-  connect(ui_->quitAction, &QAction::triggered, this, &QWidget::close);
-  connect(ui_->updateDrawsAction, &QAction::triggered, this,
-          [this] { runCommand([this] { form_.updateDraws(); }); });
-  connect(ui_->sendToBasketAction, &QAction::triggered, this,
-          [this] { runOpening("basketButton", [this] { form_.sendToBasket(); }); });
 }
 
 void MainWindowView::rememberDesignedSizes() {
@@ -165,7 +155,15 @@ bool MainWindowView::commandRunning() const {
 
 // Every command control of the window, found by its name on whichever tab it stands.
 void MainWindowView::syncCommandControls() {
-  for (auto& [name, control] : form_.buttons.commandControls()) {
+  const auto controls = form_.buttons.commandControls();
+  for (const auto& [action, follows] : followingActions_) {
+    for (const auto& [name, control] : controls) {
+      if (name != follows) continue;
+      action->setEnabled(control->enabled);
+      action->setVisible(control->visible);
+    }
+  }
+  for (const auto& [name, control] : controls) {
     const QString objectName = qs(name);
     if (auto* widget = findChild<QWidget*>(objectName)) {
       widget->setEnabled(control->enabled);

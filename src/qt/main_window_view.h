@@ -3,10 +3,14 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
 #include "qt/repeat_guard.h"
+
+class QAction;
 
 namespace Ui {
 class MainWindowForm;
@@ -56,7 +60,8 @@ class MainWindowView : public QMainWindow {
 
   void addTabs();
   void addStatusPanels();
-  void bindMenu();
+  void addMenus();  // main_menu.cpp
+  void showAbout();
   void noteWindowState();
   void rememberDesignedSizes();
   void applyScale();
@@ -68,6 +73,8 @@ class MainWindowView : public QMainWindow {
   QtUserInteraction& interaction_;
   CommandGuard* guard_;
   RepeatGuard repeats_;
+  // The menu actions that follow a button's state, with the button's name.
+  std::vector<std::pair<QAction*, std::string>> followingActions_;
   std::vector<TabView*> tabs_;
   std::vector<ScaledWidget> scaled_;
   double appliedScale_ = 1.0;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "app/main_window.h"
 #include "draws/draw_entry.h"
 #include "qt/draw_entry_view.h"
 #include "qt/number_dialog_view.h"
@@ -73,8 +74,7 @@ std::unique_ptr<QMessageBox> messageBoxFor(QtUserInteraction::Box::Kind kind,
 QtUserInteraction::Answer QtUserInteraction::showBox(const Box& box) {
   if (beforeShowing_) beforeShowing_();
   if (script_) return script_(box);
-  const QString caption =
-      box.caption.empty() ? QApplication::applicationDisplayName() : qs(box.caption);
+  const QString caption = box.caption.empty() ? qs(MainWindow::kApplicationTitle) : qs(box.caption);
   ArrowCursor arrow;
   switch (box.kind) {
     case Box::Kind::Message:

@@ -85,7 +85,7 @@ ReportOutcome QtReportPreview::preview(const ReportPage& page) {
   QPrinter printer(QPrinter::HighResolution);
   setUpPrinter(printer, page);
   QPrintPreviewDialog dialog(&printer, parent_);
-  dialog.setWindowTitle(QApplication::applicationDisplayName());
+  dialog.setWindowTitle("Druckvorschau");
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&page](QPrinter* target) {
                      QPainter painter(target);

@@ -123,9 +123,12 @@ class ViewsTest : public QObject {
 
     QCOMPARE(view.findChild<QCheckBox*>("sundayDraws")->text(), QString("Sonntagsziehungen"));
     QCOMPARE(view.findChild<QCheckBox*>("wednesdayDraws")->text(), QString("Mittwochsziehungen"));
-    QCOMPARE(view.findChild<QAction*>("quitAction")->text(), QString("Beenden"));
-    QCOMPARE(view.findChild<QAction*>("updateDrawsAction")->text(),
+    // The menu items keep their captions; the '&' marks the mnemonic.
+    QCOMPARE(view.findChild<QAction*>("quitAction")->text().remove('&'), QString("Beenden"));
+    QCOMPARE(view.findChild<QAction*>("updateDrawsAction")->text().remove('&'),
              QString("Ziehungen aktualisieren"));
+    QCOMPARE(view.findChild<QAction*>("sendToBasketAction")->text().remove('&'),
+             QString("Online abgeben"));
     QCOMPARE(view.findChild<QAbstractButton*>("clearTipsButton")->toolTip(),
              QString("Löschen aller Tipps"));
     QCOMPARE(view.findChild<QLabel*>("serverCaption")->text(),
