@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "draws/draw_days.h"
@@ -395,6 +396,65 @@ TEST(DrawDays, TheRequestAddressesTheDrawServiceOfTheServer) {
   EXPECT_EQ(drawRequestUrl("http://127.0.0.1:8045", date), "http://127.0.0.1:8045" + tail);
   EXPECT_EQ(drawRequestUrl("http://lotto.example/", date), "http://lotto.example" + tail);
   EXPECT_EQ(drawRequestUrl("lotto.example:8080", date), "http://lotto.example:8080" + tail);
+}
+
+// The update at the start stops nobody with a box: the status bar names what happened and,
+// when the history is behind the last draw day before today, how old it is. An update the
+// user starts still reports its failure in a box.
+TEST_F(Download, TheStartFailsQuietlyAndNamesTheHistorysAge) {
+  struct Case {
+    const char* name;
+    double today;
+    std::function<HttpReply(const std::string&)> server;
+    const char* status;
+  };
+  const auto refused = [](const std::string&) -> HttpReply {
+    throw HttpError("Keine Verbindung zum Server 127.0.0.1:8045: die Verbindung wurde abgelehnt.");
+  };
+  const std::vector<Case> cases = {
+      {"16 weeks behind", dayNumber(2025, 4, 27), refused,
+       "Keine Verbindung zum Ziehungsserver – Ziehungen bis So 05.01.25, seit 16 Wochen nicht "
+       "aktualisiert"},
+      {"one week behind", dayNumber(2025, 1, 13), refused,
+       "Keine Verbindung zum Ziehungsserver – Ziehungen bis So 05.01.25, seit 1 Woche nicht "
+       "aktualisiert"},
+      {"one draw behind", dayNumber(2025, 1, 9), refused,
+       "Keine Verbindung zum Ziehungsserver – Ziehungen bis So 05.01.25, seit 4 Tagen nicht "
+       "aktualisiert"},
+      // Today's draw day has no draw stored yet: the history is not behind the days before.
+      {"current", dayNumber(2025, 1, 8), refused, "Keine Verbindung zum Ziehungsserver"},
+      {"a bad reply", dayNumber(2025, 1, 8),
+       [](const std::string&) { return FakeHttpClient::status(500, "HTTP/1.1 500 Fehler", ""); },
+       nullptr},
+      {"history after today", dayNumber(2025, 1, 2), nullptr,
+       "Ziehungen nicht aktualisiert: Die neueste gespeicherte Ziehung (So 05.01.25) liegt nach "
+       "dem heutigen Tag (02.01.2025): Es gibt nichts zu aktualisieren. Stimmt das Datum des "
+       "Computers, oder wurde die Ziehung falsch eingegeben?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeDraws(kHistory);
+    fakes.ui.errors.clear();
+    fakes.ui.messages.clear();
+    form.statusBar.panels[1].clear();
+    fakes.clock.todayValue = c.today;
+    fakes.http.server = c.server;
+    form.onFirstShow();
+    EXPECT_TRUE(fakes.ui.errors.empty());
+    EXPECT_TRUE(fakes.ui.messages.empty());
+    if (c.status != nullptr) {
+      EXPECT_EQ(form.statusBar.panels[1], c.status);
+    } else {
+      EXPECT_EQ(form.statusBar.panels[1].rfind("Ziehungen nicht aktualisiert: ", 0), 0u)
+          << form.statusBar.panels[1];
+    }
+    expectUsableAgain();
+  }
+  // The same failure, started by the user: a box.
+  fakes.clock.todayValue = dayNumber(2025, 1, 20);
+  fakes.http.server = refused;
+  form.updateDraws();
+  EXPECT_EQ(fakes.ui.errors.size(), 1u);
 }
 
 }  // namespace

@@ -140,16 +140,20 @@ void downloadDraws(const DownloadParts& parts) {
   std::int64_t daysAsked = 0;
   while (asked.date() <= parts.clock.today() && parts.stopButton.visible) {
     HttpReply reply;
+    bool answered = false;  // a reply came, whatever its status
     try {
       parts.http.setProxy(parts.proxyHost.text, toInteger(parts.proxyPort.text));
       parts.status = kLoadingStatus;
       parts.ui.redraw();
-      reply = parts.http.get(drawRequestUrl(parts.server.text, asked.date()));
+      reply = parts.http.fetch(drawRequestUrl(parts.server.text, asked.date()));
+      answered = true;
+      requireSuccessStatus(reply);
       parts.status = kDoneStatus;
     } catch (const AppError& failure) {
       // A failed request, or a proxy port that is no number, ends the run.
       if (parts.quietFailure != nullptr) {
-        *parts.quietFailure = {failure.what(), dynamic_cast<const HttpError*>(&failure) != nullptr};
+        const bool noConnection = !answered && dynamic_cast<const HttpError*>(&failure) != nullptr;
+        *parts.quietFailure = {failure.what(), noConnection};
       } else {
         parts.ui.showError(failure.what());
       }

@@ -48,7 +48,7 @@ struct DrawDownload {
 // What stopped the update at the start, which says so in the status bar instead of a box.
 struct QuietFailure {
   std::string text;           // empty when nothing failed
-  bool noConnection = false;  // a request that failed (HttpError)
+  bool noConnection = false;  // no reply came (the server unreachable, a time-out, ...)
 };
 
 struct DownloadParts {

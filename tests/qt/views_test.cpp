@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,7 +66,9 @@ class ViewsTest : public QObject {
     MainWindow form{services(), dir.file("kalkuat")};
     MainWindowView view{form, interaction};
 
-    Shown() {
+    // `reachesServer` false: the network reaches no draw server at all.
+    explicit Shown(bool reachesServer = true) {
+      if (!reachesServer) fakes.http.server = nullptr;
       writeDrawFile(dir.file(kDrawFileName), testing::realHistory());
       fakes.clock.todayValue = dayNumber(2026, 12, 9);
       view.show();
@@ -764,6 +767,130 @@ class ViewsTest : public QObject {
     auto* status = view.findChild<QLabel*>("statusText");
     QCOMPARE(status->textFormat(), Qt::PlainText);
     QVERIFY(status->text().contains("<b>fett</b>"));
+  }
+
+  // The menus hold every command of the window's buttons, and the usual keys work.
+  void theMenusHoldEveryCommandAndTheKeysWork() {
+    Shown shown;
+    QMenuBar* bar = shown.view.menuBar();
+    QStringList titles;
+    for (QAction* menu : bar->actions()) titles << menu->text();
+    QCOMPARE(titles, (QStringList{"&Datei", "&Ziehungen", "&Tipps", "&Online", "&Hilfe"}));
+    // Every command button of the window has a menu item that runs the same command: found
+    // here by its caption's words, so a missing one fails.
+    const std::vector<std::pair<const char*, const char*>> buttonsAndItems = {
+        {"loadTipsButton", "loadTipsAction"},
+        {"saveTipsButton", "saveTipsAction"},
+        {"tipSheetButton", "tipSheetAction"},
+        {"slipButton", "slipAction"},
+        {"downloadButton", "updateDrawsAction"},
+        {"updateButton", "updateDrawsAction"},
+        {"earlierDrawButton", "earlierDrawAction"},
+        {"laterDrawButton", "laterDrawAction"},
+        {"checkChosenDateButton", "checkChosenDateAction"},
+        {"enterDrawButton", "enterDrawAction"},
+        {"removeDrawButton", "removeDrawAction"},
+        {"chartFrequencyButton", "chartFrequencyAction"},
+        {"chartQuersummeButton", "chartQuersummeAction"},
+        {"chartPairsButton", "chartPairsAction"},
+        {"pairsButton", "chartPairsAction"},
+        {"chartTriplesButton", "chartTriplesAction"},
+        {"triplesButton", "chartTriplesAction"},
+        {"chartQuadruplesButton", "chartQuadruplesAction"},
+        {"quadruplesButton", "chartQuadruplesAction"},
+        {"chartOverdueButton", "chartOverdueAction"},
+        {"overdueButton", "chartOverdueAction"},
+        {"generateButton", "generateAction"},
+        {"luckyNumberButton", "luckyNumberAction"},
+        {"undoButton", "undoAction"},
+        {"clearTipsButton", "clearTipsAction"},
+        {"searchHistoryButton", "searchHistoryAction"},
+        {"tipDistributionButton", "tipDistributionAction"},
+        {"basketButton", "sendToBasketAction"},
+        {"clickScriptButton", "clickScriptAction"},
+    };
+    QStringList inMenus;
+    for (QAction* action : bar->findChildren<QAction*>()) inMenus << action->objectName();
+    for (const auto& [button, item] : buttonsAndItems) {
+      QVERIFY2(shown.button(button) != nullptr, button);
+      QVERIFY2(inMenus.contains(item), item);
+    }
+    // Every command button of the window is in that list (the tip rows' "…" and the stop
+    // button act on their row or on the running update only).
+    for (auto* button : shown.view.findChildren<QAbstractButton*>()) {
+      const QString name = button->objectName();
+      // Qt's own buttons (the tab bar's arrows) have names of their own.
+      if (!name.endsWith("Button") || !name.front().isLower() || name.contains("EditButton") ||
+          name == "stopButton") {
+        continue;
+      }
+      const bool listed = std::any_of(buttonsAndItems.begin(), buttonsAndItems.end(),
+                                      [&](const auto& pair) { return name == pair.first; });
+      QVERIFY2(listed, qPrintable(name + " has no menu item"));
+    }
+    // A menu item follows its button's state.
+    shown.form.buttons.undoButton.enabled = false;
+    shown.view.syncFromModel();
+    QVERIFY(!shown.view.findChild<QAction*>("undoAction")->isEnabled());
+
+    // The keys: Ctrl+S saves, Ctrl+O loads, Ctrl+P prints the sheet, Ctrl+Z undoes, F1 helps.
+    shown.view.activateWindow();
+    const auto kinds = [&shown] {
+      std::vector<QtUserInteraction::Box::Kind> seen;
+      for (const auto& box : shown.boxes) seen.push_back(box.kind);
+      return seen;
+    };
+    shown.answer = false;  // every file dialog cancelled
+    QTest::keyClick(&shown.view, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&shown.view, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(kinds(),
+             (std::vector<QtUserInteraction::Box::Kind>{QtUserInteraction::Box::Kind::SaveFile,
+                                                        QtUserInteraction::Box::Kind::OpenFile}));
+    const char* typed[] = {"3", "17", "22", "30", "41", "45"};
+    for (int index = 1; index <= 6; ++index) shown.form.setTipField(1, index, typed[index - 1]);
+    shown.view.syncFromModel();
+    QTest::keyClick(&shown.view, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(shown.fakes.shell.opened.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(shown.fakes.shell.opened[0]).endsWith("Tipp.txt"));
+    QTest::mouseClick(shown.button("clearTipsButton"), Qt::LeftButton);
+    QCOMPARE(field(shown.view, 1, 1)->text(), QString());
+    shown.view.setFocus();
+    QTest::keyClick(&shown.view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field(shown.view, 1, 1)->text(), QString("3"));
+    QTest::keyClick(&shown.view, Qt::Key_F1);
+    QCOMPARE(shown.fakes.shell.opened.size(), std::size_t{2});
+    QVERIFY(QString::fromStdString(shown.fakes.shell.opened[1]).endsWith("Hilfe.html"));
+
+    // "Über" names the program's version, its licence and the draw data's notice.
+    std::ofstream(shown.dir.file("LICENSE-lotto-6aus45-at.txt")) << "Die Daten stehen unter ...";
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      box->reject();
+    });
+    shown.view.findChild<QAction*>("aboutAction")->trigger();
+    QVERIFY(title.startsWith("Über "));
+    QVERIFY2(text.contains("Version " KALKUAT_VERSION), qPrintable(text));
+    QVERIFY(text.contains("GNU General Public License"));
+    QVERIFY(text.contains("Die Daten stehen unter ..."));
+  }
+
+  // A start without a reachable server shows the window and no box; the status bar names
+  // the failure and the history's age. An update the user starts says it in a box.
+  void aStartWithoutTheServerIsQuietAndNamesTheHistorysAge() {
+    Shown shown(false);
+    QVERIFY(shown.view.isVisible());
+    QVERIFY2(shown.boxes.empty(), shown.boxes.empty() ? "" : shown.boxes[0].text.c_str());
+    QCOMPARE(shown.text("progressStatus"),
+             QString("Keine Verbindung zum Ziehungsserver – Ziehungen bis Fr 21.08.26, seit 15 "
+                     "Wochen nicht aktualisiert"));
+    QTest::mouseClick(shown.button("downloadButton"), Qt::LeftButton);
+    QCOMPARE(shown.boxes.size(), std::size_t{1});
+    QCOMPARE(shown.boxes[0].kind, QtUserInteraction::Box::Kind::Error);
   }
 
   // A command that opens a page or starts a program runs once for a double click; one click
