@@ -251,6 +251,46 @@ TEST_F(CompleteCheck, DoesNothingWhileSortierenIsFalse) {
 
 // ---- a row that holds a number more than once is no tip
 
+// Each scored tip names its prize by the rules of the date of the draw it was scored
+// against: five ranks before 8 September 2010, eight from then on.
+TEST_F(CompleteCheck, EveryScoredTipNamesItsRankByTheRulesOfTheDrawsDate) {
+  const DrawRecord before = makeDraw(2009, 6, 7, {1, 2, 3, 4, 5, 6}, 7);
+  const DrawRecord after = makeDraw(2011, 6, 5, {1, 2, 3, 4, 5, 6}, 7);
+  showWith({before, after}, dayNumber(2026, 12, 9));
+  struct Case {
+    std::array<const char*, 6> tip;
+    const char* until2010;
+    const char* since2010;
+  };
+  const std::vector<Case> cases = {
+      {{"1", "2", "3", "4", "5", "6"}, "Rang 1 – Sechser", "Rang 1 – Sechser"},
+      {{"1", "2", "3", "4", "5", "7"}, "Rang 2 – Fünfer mit Zusatzzahl",
+       "Rang 2 – Fünfer mit Zusatzzahl"},
+      {{"1", "2", "3", "4", "5", "40"}, "Rang 3 – Fünfer", "Rang 3 – Fünfer"},
+      {{"1", "2", "3", "4", "7", "40"}, "Rang 4 – Vierer", "Rang 4 – Vierer mit Zusatzzahl"},
+      {{"1", "2", "3", "4", "40", "41"}, "Rang 4 – Vierer", "Rang 5 – Vierer"},
+      {{"1", "2", "3", "7", "40", "41"}, "Rang 5 – Dreier", "Rang 6 – Dreier mit Zusatzzahl"},
+      {{"1", "2", "3", "40", "41", "42"}, "Rang 5 – Dreier", "Rang 7 – Dreier"},
+      {{"7", "40", "41", "42", "43", "44"}, "kein Gewinn", "Rang 8 – Zusatzzahl"},
+      {{"1", "7", "40", "41", "42", "43"}, "kein Gewinn", "kein Gewinn"},
+      {{"40", "41", "42", "43", "44", "45"}, "kein Gewinn", "kein Gewinn"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) typeTip(static_cast<int>(i) + 1, cases[i].tip);
+  typeTip(11, {"5", "5", "6", "7", "8", "9"});  // no tip: no rank
+  for (const auto& [draw, until2010] : {std::pair{before, true}, std::pair{after, false}}) {
+    form.drawOnShow.chosenDate.setDate(draw.date);
+    form.checkTipsAgainstChosenDraw();
+    ASSERT_EQ(form.drawOnShow.shownDate, draw.date);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      SCOPED_TRACE(std::to_string(i + 1) + (until2010 ? " until 2010" : " since 2010"));
+      EXPECT_EQ(form.tips.row(static_cast<int>(i) + 1).hitLabel.toolTip,
+                until2010 ? cases[i].until2010 : cases[i].since2010);
+    }
+    EXPECT_EQ(form.tips.row(11).hitLabel.toolTip, "");
+    EXPECT_EQ(form.tips.row(12).hitLabel.toolTip, "");  // empty
+  }
+}
+
 class RepeatedNumbers : public testing::WindowTest {
  protected:
   void SetUp() override {

@@ -106,8 +106,8 @@ TEST_F(HistorySearch, AThresholdOfZeroStopsAtTheFirstDrawAndTip) {
   // The stop names the tip (the empty tip 1 has its 0 hits), its hits and the draw.
   EXPECT_EQ(fakes.ui.questions[0],
             "Tipps in DB suchen: Ein Treffer am: " + formatShortDate(first.date) +
-                " – Tipp 1: 0 Richtige\nZiehung: " + drawText(first.date, drawNumbersOf(first), 2) +
-                kSearchGoOnQuestion);
+                " – Tipp 1: 0 Richtige – kein Gewinn\nZiehung: " +
+                drawText(first.date, drawNumbersOf(first), 2) + kSearchGoOnQuestion);
   EXPECT_EQ(form.drawOnShow.shownDate, first.date);
   EXPECT_EQ(form.chartTab.chart.count(), 0u);  // ended early: no points
 }
@@ -144,8 +144,8 @@ TEST_F(HistorySearch, ATipEqualToAPastDrawStopsThere) {
   ASSERT_EQ(fakes.ui.questions.size(), 1u);
   EXPECT_EQ(fakes.ui.questions[0],
             "Tipps in DB suchen: Ein Treffer am: " + formatShortDate(past.date) +
-                " – Tipp 3: 6 Richtige\nZiehung: " + drawText(past.date, drawNumbersOf(past), 2) +
-                kSearchGoOnQuestion);
+                " – Tipp 3: 6 Richtige – Rang 1 – Sechser\nZiehung: " +
+                drawText(past.date, drawNumbersOf(past), 2) + kSearchGoOnQuestion);
   EXPECT_EQ(form.drawOnShow.shownDate, past.date);
   EXPECT_EQ(form.drawOnShow.shownDrawText.caption, drawText(past.date, drawNumbersOf(past), 2));
   EXPECT_EQ(form.tips.row(3).hitLabel.caption, "6");

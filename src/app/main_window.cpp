@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 
+#include <bit>
 #include <cmath>
 
 #include "app/settings.h"
 #include "draws/draw_days.h"
+#include "draws/draw_display.h"
 #include "draws/draw_entry.h"
 #include "draws/draw_file.h"
 #include "draws/navigation.h"
@@ -12,11 +14,14 @@
 #include "generator/lucky_number.h"
 #include "online/basket.h"
 #include "output/tip_sheet.h"
+#include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/german.h"
 #include "platform/program_folders.h"
+#include "prizes/ranks.h"
+#include "prizes/tips.h"
 
 namespace lotto {
 
@@ -180,7 +185,44 @@ void MainWindow::checkTipsAgainstChosenDraw() {
 
 int MainWindow::checkAllTips() {
   if (!state.completeCheckEnabled) return 0;
-  return runCompleteCheck(tips, scoring, services_.sound, files.programFolder + files.soundName);
+  const int best =
+      runCompleteCheck(tips, scoring, services_.sound, files.programFolder + files.soundName);
+  showPrizeRanks();
+  return best;
+}
+
+void MainWindow::showPrizeRanks() {
+  // The tips were scored against the draw on show: its date decides the rules.
+  const bool onShow = drawNumbersOf(drawOnShow.shownRecord) == scoring.scoredDraw &&
+                      !drawProblem(scoring.scoredDraw);
+  const std::optional<std::uint64_t> draw =
+      onShow ? maskOfTip({scoring.scoredDraw[1], scoring.scoredDraw[2], scoring.scoredDraw[3],
+                          scoring.scoredDraw[4], scoring.scoredDraw[5], scoring.scoredDraw[6]})
+             : std::nullopt;
+  for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
+    Label& hits = tips.row(tip).hitLabel;
+    hits.toolTip.clear();
+    const std::optional<std::uint64_t> mask = tipMask(tip);
+    if (!draw || !mask || hits.caption.empty()) continue;
+    const int right = std::popcount(*mask & *draw);
+    const bool zusatzzahl = (*mask & bitOf(scoring.scoredDraw[7])) != 0;
+    hits.toolTip = prizeText(drawOnShow.shownRecord.date, right, zusatzzahl);
+  }
+}
+
+std::optional<std::uint64_t> MainWindow::tipMask(int tip) const {
+  Tip numbers{};
+  for (int index = 1; index <= TipGrid::kNumbers; ++index) {
+    const auto value = tryToInteger(tips.text(tip, index));
+    if (!value) return std::nullopt;
+    numbers[static_cast<std::size_t>(index - 1)] = *value;
+  }
+  return maskOfTip(numbers);
+}
+
+std::string MainWindow::prizeText(double date, int hits, bool zusatzzahlHit) {
+  const PrizeRules rules = rulesOfDate(date);
+  return std::string(rankLabel(rules, prizeRank(rules, hits, zusatzzahlHit)));
 }
 
 // ---- tip generation
@@ -313,7 +355,8 @@ void MainWindow::searchHistoryForTips() {
                        .chartTab = chartTab,
                        .workingDate = state.workingDate,
                        .ui = services_.ui,
-                       .completeCheck = [this] { checkAllTips(); }});
+                       .completeCheck = [this] { checkAllTips(); },
+                       .prizeOf = prizeText});
 }
 
 // ---- online play

@@ -108,7 +108,10 @@ class MainWindow {
   // newest) and scores all tips against it.
   void checkTipsAgainstChosenDraw();
   // Scores, sorts and colours all twelve tips; does nothing while completeCheckEnabled is false.
+  // Each scored tip's hit label names its prize by the rules of the draw's date (its tooltip).
   int checkAllTips();
+  // "Rang 6 – Dreier mit Zusatzzahl", or "kein Gewinn", for a result in a draw of this date.
+  static std::string prizeText(double date, int hits, bool zusatzzahlHit);
 
   // ---- tip generation
   // "Tipps berechnen" (the handler of generateButton).
@@ -194,6 +197,9 @@ class MainWindow {
     std::optional<TipUndo::Step> step_;
   };
 
+  void showPrizeRanks();
+  // The tip of row `tip` as a mask when it is six different numbers 1..45.
+  std::optional<std::uint64_t> tipMask(int tip) const;
   StatisticParts statisticParts();
   GeneratorParts generatorParts();
   TipFileParts tipFileParts();

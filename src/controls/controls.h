@@ -29,6 +29,7 @@ enum class MainPage { Tips, Options, Chart, Draws, Internet };
 struct Label {
   std::string caption;
   Colour colour = Colour::WindowText;
+  std::string toolTip;  // shown when the pointer rests on the label; empty for none
 };
 
 struct TextField {

@@ -83,7 +83,11 @@ class Search {
         parts_.completeCheck();
         if (!parts_.ui.askYesNo(
                 "Tipps in DB suchen",
-                searchHitText(record, tip, stop.hits, stop.zusatzzahlHit) + kSearchGoOnQuestion)) {
+                searchHitText(record, tip, stop.hits, stop.zusatzzahlHit,
+                              parts_.prizeOf
+                                  ? parts_.prizeOf(record.date, stop.hits, stop.zusatzzahlHit)
+                                  : "") +
+                    kSearchGoOnQuestion)) {
           return false;
         }
       }
@@ -132,9 +136,11 @@ class Search {
 
 }  // namespace
 
-std::string searchHitText(const DrawRecord& record, int tip, int hits, bool zusatzzahlHit) {
+std::string searchHitText(const DrawRecord& record, int tip, int hits, bool zusatzzahlHit,
+                          const std::string& prize) {
   return "Ein Treffer am: " + formatShortDate(record.date) + " – Tipp " + std::to_string(tip) +
          ": " + std::to_string(hits) + " Richtige" + (zusatzzahlHit ? " + Zusatzzahl" : "") +
+         (prize.empty() ? "" : " – " + prize) +
          "\nZiehung: " + drawText(record.date, drawNumbersOf(record), 2);
 }
 

@@ -23,6 +23,8 @@ struct HistorySearchParts {
   double& workingDate;
   UserInteraction& ui;
   std::function<void()> completeCheck;  // checkAllTips
+  // The prize a result wins in a draw of this date ("Rang 7 – Dreier"); empty for none.
+  std::function<std::string(double date, int hits, bool zusatzzahlHit)> prizeOf;
 };
 
 // searchHistoryForTips. The draw file is read once; a tip of six different numbers is scored
@@ -38,7 +40,9 @@ inline constexpr const char* kSearchGoOnQuestion = "\n\nWeiter suchen?";
 
 // The text of a stop: "Ein Treffer am: 26.10.1986 – Tipp 3: 4 Richtige", the Zusatzzahl when
 // the tip holds it, and the draw on a line of its own.
-std::string searchHitText(const DrawRecord& record, int tip, int hits, bool zusatzzahlHit);
+// With `prize` not empty, it follows the hits: "… 4 Richtige – Rang 5 – Vierer".
+std::string searchHitText(const DrawRecord& record, int tip, int hits, bool zusatzzahlHit,
+                          const std::string& prize = "");
 
 // Shows a draw examined by the search: its texts and Quersumme, its place (from which the
 // earlier and later draw step) and its date in the date field.

@@ -66,6 +66,8 @@ void TipRowView::syncFromModel() {
   setTextColour(ui_->rowLabel, row.rowLabel.colour);
   setTextIfChanged(ui_->hits, row.hitLabel.caption);
   setTextColour(ui_->hits, row.hitLabel.colour);
+  const QString rank = plainToolTip(qs(row.hitLabel.toolTip));
+  if (ui_->hits->toolTip() != rank) ui_->hits->setToolTip(rank);
   setTextIfChanged(ui_->quersumme, row.sumLabel.caption);
   setTextIfChanged(ui_->note, row.furtherLabel.caption);
   syncing_ = false;

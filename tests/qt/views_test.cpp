@@ -769,6 +769,42 @@ class ViewsTest : public QObject {
     QVERIFY(status->text().contains("<b>fett</b>"));
   }
 
+  // The hit label of a scored tip names its prize by the rules of the draw's date.
+  void theHitLabelNamesTheRankByTheRulesOfTheDrawsDate() {
+    Shown shown;
+    const std::vector<DrawRecord> history = testing::realHistory();
+    const auto fourWithZusatzzahl = [](const DrawRecord& draw) {
+      std::array<std::string, 6> tip;
+      for (int i = 1; i <= 4; ++i)
+        tip[static_cast<std::size_t>(i - 1)] = std::to_string(draw.number(i));
+      tip[4] = std::to_string(draw.number(7));
+      for (int n = 1; n <= 45; ++n) {  // one number the draw does not hold
+        bool drawn = false;
+        for (int i = 1; i <= 7; ++i) drawn = drawn || draw.number(i) == n;
+        if (!drawn) {
+          tip[5] = std::to_string(n);
+          break;
+        }
+      }
+      return tip;
+    };
+    for (const auto& [record, rank] :
+         {std::pair{history[1000], "Rang 4 – Vierer"},
+          std::pair{history.back(), "Rang 4 – Vierer mit Zusatzzahl"}}) {
+      QVERIFY((record.date < dayNumber(2010, 9, 8)) == (std::string(rank) == "Rang 4 – Vierer"));
+      const auto tip = fourWithZusatzzahl(record);
+      for (int index = 1; index <= 6; ++index) {
+        shown.form.setTipField(1, index, tip[static_cast<std::size_t>(index - 1)]);
+      }
+      shown.form.drawOnShow.chosenDate.setDate(record.date);
+      shown.showPage(MainPage::Draws);
+      QTest::mouseClick(shown.button("checkChosenDateButton"), Qt::LeftButton);
+      auto* hits = shown.view.findChild<QLabel*>("tip1Hits");
+      QCOMPARE(hits->text(), QString("4 + Z"));
+      QCOMPARE(hits->toolTip(), QString(rank));
+    }
+  }
+
   // The menus hold every command of the window's buttons, and the usual keys work.
   void theMenusHoldEveryCommandAndTheKeysWork() {
     Shown shown;

@@ -34,8 +34,9 @@ void literalSearchHistoryForTips(MainWindow& form, UserInteraction& ui) {
       label.colour = form.scoring.hits >= 3 ? Colour::Red : Colour::Black;
       if (form.scoring.zusatzzahlHit) label.caption += " + Z";
       if (form.scoring.hits >= threshold) {
-        const std::string hit =
-            searchHitText(record, tip, form.scoring.hits, form.scoring.zusatzzahlHit);
+        const std::string hit = searchHitText(
+            record, tip, form.scoring.hits, form.scoring.zusatzzahlHit,
+            MainWindow::prizeText(record.date, form.scoring.hits, form.scoring.zusatzzahlHit));
         form.checkAllTips();
         if (!ui.askYesNo("Tipps in DB suchen", hit + kSearchGoOnQuestion)) {
           return;
