@@ -36,7 +36,7 @@ std::string tipSheetContent(const TipGrid& tips, double drawOnShow, double today
 std::string showTipSheet(const TipGrid& tips, double drawOnShow, double today,
                          const std::string& home, Shell& shell) {
   tips.requireNoRepeatedNumbers("gedruckt");
-  const std::string path = home + kTipSheetName;
+  std::string path = home + kTipSheetName;
   replaceFileAtomically(path, tipSheetContent(tips, drawOnShow, today));
   shell.openDocument(path);
   return path;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -240,7 +241,14 @@ std::string followLinks(const std::string& path) {
     const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
     if (length < 0) fail(path, errno);
     target.resize(static_cast<std::size_t>(length));
-    current = target.starts_with('/') ? target : folderOf(current) + "/" + target;
+    if (target.starts_with('/')) {
+      current = std::move(target);
+    } else {
+      std::string next = folderOf(current);
+      next += '/';
+      next += target;
+      current = std::move(next);
+    }
   }
   fail(path, ELOOP);
 }
