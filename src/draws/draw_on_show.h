@@ -15,7 +15,7 @@ struct DrawOnShow {
   std::int32_t shownPosition = 0;  // its index in the draw file
   Label shownDrawText;             // the draw text on the tab "Datenbank"
   Label drawBarText;               // the same in the draw bar of the tab "Lottotipp"
-  Label drawBarQuersumme{"Quersumme"};
+  Label drawBarQuersumme{"Quersumme", Colour::WindowText, {}};
   DateField chosenDate{dayNumber(1955, 10, 9), dayNumber(1986, 1, 1)};
   // The draw the texts show. Commands that score against other draws on the way (the group
   // searches, the history test of the generator) leave the scoring fields and shownDate
