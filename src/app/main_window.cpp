@@ -191,6 +191,21 @@ int MainWindow::checkAllTips() {
   return best;
 }
 
+void MainWindow::showChances() {
+  {
+    BusyCursor busy(services_.ui);
+    fillChancePage(chancePage, tips, readDrawFile(files.drawFilePath()),
+                   chartTab.statisticsStart.date());
+  }
+  if (chancePage.tipsTaken.empty()) {
+    std::string text = "Es gibt keinen gültigen Tipp, dessen Chancen sich berechnen ließen.";
+    for (const std::string& left : chancePage.leftOut) text += "\n" + left;
+    services_.ui.showMessage(text);
+    return;
+  }
+  services_.ui.showModal(chancePage);
+}
+
 void MainWindow::showPrizeRanks() {
   // The tips were scored against the draw on show: its date decides the rules.
   const bool onShow = drawNumbersOf(drawOnShow.shownRecord) == scoring.scoredDraw &&
@@ -199,6 +214,10 @@ void MainWindow::showPrizeRanks() {
       onShow ? maskOfTip({scoring.scoredDraw[1], scoring.scoredDraw[2], scoring.scoredDraw[3],
                           scoring.scoredDraw[4], scoring.scoredDraw[5], scoring.scoredDraw[6]})
              : std::nullopt;
+  const PrizeRules rules = rulesOfDate(drawOnShow.shownRecord.date);
+  std::optional<int> best;  // the best rank of the scored tips
+  std::vector<int> bestTips;
+  bool anyScored = false;
   for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
     Label& hits = tips.row(tip).hitLabel;
     hits.toolTip.clear();
@@ -207,6 +226,27 @@ void MainWindow::showPrizeRanks() {
     const int right = std::popcount(*mask & *draw);
     const bool zusatzzahl = (*mask & bitOf(scoring.scoredDraw[7])) != 0;
     hits.toolTip = prizeText(drawOnShow.shownRecord.date, right, zusatzzahl);
+    anyScored = true;
+    const std::optional<int> rank = prizeRank(rules, right, zusatzzahl);
+    if (!rank) continue;
+    if (!best || *rank < *best) {
+      best = rank;
+      bestTips.clear();
+    }
+    if (*rank == *best) bestTips.push_back(tip);
+  }
+  // The summary under the grid: the best prize of the tips in the draw on show.
+  if (!anyScored) {
+    prizeSummary.caption.clear();
+  } else if (!best) {
+    prizeSummary.caption = "Kein Gewinn in der Ziehung vom " + formatDrawDate(drawOnShow.shownRecord.date);
+  } else {
+    std::string which;
+    for (const int tip : bestTips) which += (which.empty() ? "" : ", ") + std::to_string(tip);
+    prizeSummary.caption = "Bester Gewinn in der Ziehung vom " +
+                           formatDrawDate(drawOnShow.shownRecord.date) + ": " +
+                           std::string(rankLabel(rules, best)) +
+                           (bestTips.size() == 1 ? " (Tipp " : " (Tipps ") + which + ")";
   }
 }
 

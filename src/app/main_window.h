@@ -25,6 +25,7 @@
 #include "output/slip.h"
 #include "output/tip_file.h"
 #include "platform/services.h"
+#include "prizes/chance_page.h"
 #include "stats/commands.h"
 
 namespace lotto {
@@ -53,10 +54,13 @@ class MainWindow {
   CommandButtons buttons;
   TipGrid tips;
   StatusBar statusBar;
+  // Under the tips: the best prize of the tips in the draw they were scored against.
+  Label prizeSummary;
   DrawDownload download;
   // The program's one random generator, and the number selection dialog that uses it.
   RandomGenerator random;
   NumberDialog numberDialog;
+  ChancePage chancePage;
   GeneratorState lastRun;  // what the last generator run left
   // The slip print settings, which live for the run, and the page size of the last print.
   SlipSettingsDialog slipSettings;
@@ -110,6 +114,9 @@ class MainWindow {
   // Scores, sorts and colours all twelve tips; does nothing while completeCheckEnabled is false.
   // Each scored tip's hit label names its prize by the rules of the draw's date (its tooltip).
   int checkAllTips();
+  // "Gewinnchancen": the exact chances of the tips in the grid and what they would have won
+  // in the stored draws since the statistics' start date.
+  void showChances();
   // "Rang 6 – Dreier mit Zusatzzahl", or "kein Gewinn", for a result in a draw of this date.
   static std::string prizeText(double date, int hits, bool zusatzzahlHit);
 

@@ -1,6 +1,7 @@
 #include "platform/german.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 
 #include "platform/dates.h"
@@ -52,6 +53,24 @@ std::string formatMoney(long long cents) {
   char rest[8];
   std::snprintf(rest, sizeof rest, ",%02llu", amount % 100);
   return money.append(rest).append(" €");
+}
+
+std::string formatGrouped(std::uint64_t count) {
+  std::string digits = std::to_string(count);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ".");
+  }
+  return digits;
+}
+
+std::string formatDecimal(double value, int places) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", places, value);
+  std::string result = text;
+  for (char& c : result) {
+    if (c == '.') c = ',';
+  }
+  return result;
 }
 
 }  // namespace lotto

@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "draws/draw_entry.h"
+#include "qt/chances_view.h"
 #include "qt/draw_entry_view.h"
 #include "qt/number_dialog_view.h"
 #include "qt/script_chooser_view.h"
@@ -216,6 +217,7 @@ void registerDialogViews(QtUserInteraction& interaction) {
   interaction.registerView<SlipSettingsDialog, SlipSettingsView>();
   interaction.registerView<ScriptChooser, ScriptChooserView>();
   interaction.registerView<NumberDialog, NumberDialogView>();
+  interaction.registerView<ChancePage, ChancesView>();
 }
 
 void QtSoundPlayer::play(const std::string& path) {

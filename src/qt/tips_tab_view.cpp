@@ -1,5 +1,6 @@
 #include "qt/tips_tab_view.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -30,6 +31,10 @@ TipsTabView::TipsTabView(MainWindow& form, CommandRunner runCommand, QWidget* pa
     ui_->tipRows->addWidget(row);
     rows_.push_back(row);
   }
+  prizeSummary_ = new QLabel(this);
+  prizeSummary_->setObjectName("prizeSummary");
+  prizeSummary_->setTextFormat(Qt::PlainText);
+  ui_->tipRows->addWidget(prizeSummary_);
 
   runOnClick(ui_->downloadButton, &MainWindow::updateDraws);
   runOnClick(ui_->earlierDrawButton, &MainWindow::showEarlierDraw);
@@ -71,6 +76,7 @@ void TipsTabView::syncFromModel() {
   for (TipRowView* row : rows_) row->syncFromModel();
   setTextIfChanged(ui_->drawBarText, form_.drawOnShow.drawBarText.caption);
   setTextIfChanged(ui_->drawBarQuersumme, form_.drawOnShow.drawBarQuersumme.caption);
+  setTextIfChanged(prizeSummary_, form_.prizeSummary.caption);
   ui_->sundayDraws->setChecked(form_.dayFilter.sundayDraws.checked);
   ui_->wednesdayDraws->setChecked(form_.dayFilter.wednesdayDraws.checked);
   options_.syncFromModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@ class TipsTabView : public TabView {
  private:
   std::unique_ptr<Ui::TipsTabForm> ui_;
   std::vector<TipRowView*> rows_;
+  QLabel* prizeSummary_ = nullptr;  // the best prize of the tips in the draw on show
   OptionControls options_;
 };
 
