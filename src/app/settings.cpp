@@ -85,16 +85,18 @@ void readFirstSettingsGroup(MainWindow& form, SettingsStore& store) {
 }
 
 void readSecondSettingsGroup(MainWindow& form, SettingsStore& store) {
+  readSecondSettingsGroup(form.internetOptions, form.chartTab.statisticsStart, store);
+}
+
+void readSecondSettingsGroup(InternetOptions& internet, DateField& statisticsStart,
+                             SettingsStore& store) {
   readGroup([&] {
-    if (const auto value = store.readString("ProxyHostEdit"))
-      form.internetOptions.proxyHost.text = *value;
-    if (const auto value = store.readString("ProxyPortEdit"))
-      form.internetOptions.proxyPort.text = *value;
+    if (const auto value = store.readString("ProxyHostEdit")) internet.proxyHost.text = *value;
+    if (const auto value = store.readString("ProxyPortEdit")) internet.proxyPort.text = *value;
     if (const auto value = store.readBinary("DateTimePicker2")) {
-      form.chartTab.statisticsStart.setDate(dateOfBytes(*value, "DateTimePicker2"));
+      statisticsStart.setDate(dateOfBytes(*value, "DateTimePicker2"));
     }
-    if (const auto value = store.readString("ServerEdit"))
-      form.internetOptions.server.text = *value;
+    if (const auto value = store.readString("ServerEdit")) internet.server.text = *value;
   });
 }
 

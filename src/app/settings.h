@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "app/window_parts.h"
+#include "controls/controls.h"
 #include "generator/options.h"
 #include "platform/settings_store.h"
 
@@ -66,6 +68,10 @@ void readFirstSettingsGroup(MainWindow& form, SettingsStore& store);
 // The second group: proxy host and port, the chart's start date and the server's
 // address, read the same way.
 void readSecondSettingsGroup(MainWindow& form, SettingsStore& store);
+// The same group for the command line, which has the Internet options and the chart's start
+// date but no window.
+void readSecondSettingsGroup(InternetOptions& internet, DateField& statisticsStart,
+                             SettingsStore& store);
 // Writes every value; a failure ends the writing silently and keeps what was written.
 // The window size is written only while the window is in its normal state.
 void writeSettings(MainWindow& form, SettingsStore& store);

@@ -1,12 +1,15 @@
 #include "output/tip_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "draws/draw_days.h"
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/text_safety.h"
 
 namespace lotto {
 namespace {
@@ -55,19 +58,61 @@ std::string portalExportContent(const TipGrid& tips) {
   return content + "</schein>\r\n</oelg>\r\n";
 }
 
-void fillFromTipFile(TipGrid& tips, std::string_view bytes) {
-  for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
-    std::string_view line;
-    if (!bytes.empty()) {
-      const std::size_t end = bytes.find('\n');
-      line = bytes.substr(0, end);
-      bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    }
-    std::string_view rest = line;
-    for (int index = 1; index <= 5; ++index) tips.setText(tip, index, takeField(rest));
-    tips.setText(tip, 6, rest);
+std::vector<std::array<std::string_view, 6>> tipFileLines(std::string_view bytes) {
+  std::vector<std::array<std::string_view, 6>> lines;
+  while (!bytes.empty() && lines.size() < static_cast<std::size_t>(TipGrid::kTips)) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::array<std::string_view, 6> fields;
+    for (std::size_t index = 0; index < 5; ++index) fields[index] = takeField(line);
+    fields[5] = line;
+    lines.push_back(fields);
   }
+  return lines;
+}
+
+void fillFromTipFile(TipGrid& tips, std::string_view bytes) {
+  const auto lines = tipFileLines(bytes);
+  for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
+    const auto row = static_cast<std::size_t>(tip - 1);
+    for (int index = 1; index <= TipGrid::kNumbers; ++index) {
+      tips.setText(tip, index,
+                   row < lines.size() ? lines[row][static_cast<std::size_t>(index - 1)] : "");
+    }
+  }
+}
+
+std::vector<TipOfFile> tipsOfTipFile(std::string_view bytes) {
+  std::vector<TipOfFile> tips;
+  for (const auto& fields : tipFileLines(bytes)) {
+    TipOfFile tip;
+    tip.tip = static_cast<int>(tips.size()) + 1;
+    Tip numbers{};
+    std::array<bool, 46> seen{};
+    if (std::all_of(fields.begin(), fields.end(),
+                    [](std::string_view field) { return field.empty(); })) {
+      tip.problem = "leere Zeile";
+    }
+    for (std::size_t index = 0; index < fields.size() && tip.problem.empty(); ++index) {
+      const std::string clean = cleanTipText(fields[index]);
+      const std::string which = "Zahl " + std::to_string(index + 1);
+      if (fields[index].empty()) {
+        tip.problem = which + " fehlt";
+      } else if (clean.empty()) {
+        tip.problem = which + " ist keine Zahl von 1 bis 45: " + printableExcerpt(fields[index]);
+      } else {
+        numbers[index] = toInteger(clean);
+        const auto at = static_cast<std::size_t>(numbers[index]);
+        if (seen[at]) tip.problem = "die Zahl " + clean + " steht mehrfach";
+        seen[at] = true;
+      }
+    }
+    if (tip.problem.empty()) tip.numbers = numbers;
+    tips.push_back(std::move(tip));
+  }
+  return tips;
 }
 
 std::optional<SavedTipFile> saveTipsWithDialog(const TipFileParts& parts) {

@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/controls.h"
 #include "controls/tip_grid.h"
 #include "platform/clock.h"
 #include "platform/user_interaction.h"
+#include "prizes/tips.h"
 
 namespace lotto {
 
@@ -33,6 +35,17 @@ std::string portalExportContent(const TipGrid& tips);
 // lines past the twelfth are not read, missing lines leave their tips empty. LF and CR LF
 // end a line.
 void fillFromTipFile(TipGrid& tips, std::string_view bytes);
+
+// A line of a tip file taken as one tip, as the command line reads it: the numbers when the
+// line holds six different numbers 1..45, otherwise what is wrong ("Zahl 3 fehlt", "Zahl 2
+// ist keine Zahl von 1 bis 45: x", "die Zahl 5 steht mehrfach", "leere Zeile").
+struct TipOfFile {
+  int tip = 0;  // the line, counted from 1
+  std::optional<Tip> numbers;
+  std::string problem;
+};
+// One entry per line the window would read (at most twelve), split as fillFromTipFile does.
+std::vector<TipOfFile> tipsOfTipFile(std::string_view bytes);
 
 struct TipFileParts {
   TipGrid& tips;

@@ -50,6 +50,34 @@ std::string compactDate(double date) {
   return digits;
 }
 
+std::string isoDate(double date) {
+  const CivilDate d = civilDate(date);
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return digits;
+}
+
+std::optional<double> parseIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto digits = [&](std::size_t from, std::size_t count) -> std::optional<int> {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  const auto year = digits(0, 4);
+  const auto month = digits(5, 2);
+  const auto day = digits(8, 2);
+  if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > 31)
+    return std::nullopt;
+  const double date = dayNumber(*year, *month, *day);
+  // A day past the month's end lands in the next month.
+  if (civilDate(date) != CivilDate{*year, *month, *day}) return std::nullopt;
+  return date;
+}
+
 std::optional<std::int64_t> parseHttpDate(std::string_view text) {
   // IMF-fixdate: "Sun, 06 Nov 1994 08:49:37 GMT"
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -25,6 +25,13 @@ CivilDate civilDate(double date);
 // The date as eight digits, year, month, day: "20250108".
 std::string compactDate(double date);
 
+// The date as ISO 8601 writes it: "2025-01-08".
+std::string isoDate(double date);
+
+// A date written "YYYY-MM-DD" (four digits, two, two, nothing around them) that exists in
+// the calendar, years 1 to 9999; nothing for any other text ("2021-02-29", "2021-1-8").
+std::optional<double> parseIsoDate(std::string_view text);
+
 // An HTTP date ("Wed, 08 Jan 2025 10:00:00 GMT") in seconds since 1 January 1970 UTC;
 // nothing for any other text.
 std::optional<std::int64_t> parseHttpDate(std::string_view text);

@@ -100,4 +100,48 @@ TextFault findTextFault(std::string_view text) {
   return TextFault::None;
 }
 
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string printableExcerpt(std::string_view text, std::size_t most) {
+  std::u32string characters;
+  if (const auto decoded = decodeUtf8(text)) {
+    characters = *decoded;
+  } else {
+    // Not UTF-8: only the printable ASCII of it is trusted.
+    for (const char byte : text) {
+      const auto c = static_cast<unsigned char>(byte);
+      characters += c < 0x80 ? static_cast<char32_t>(c) : U'?';
+    }
+  }
+  std::string shown;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i == most) {
+      shown += "…";
+      break;
+    }
+    appendUtf8(shown, isControlOrFormat(characters[i]) ? U'?' : characters[i]);
+  }
+  return shown;
+}
+
 }  // namespace lotto
