@@ -12,7 +12,9 @@
 #include "draws/draw_file.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
+#include "platform/german.h"
 #include "prizes/backtest.h"
+#include "prizes/chance_page.h"
 #include "prizes/chances.h"
 #include "prizes/ranks.h"
 #include "prizes/tips.h"
@@ -602,6 +604,64 @@ TEST(Backtest, ReadsTheDrawFileAndRefusesACutOne) {
   } catch (const InOutError& error) {
     EXPECT_EQ(error.code(), kIoReadPastEnd);
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// The page "Gewinnchancen"
+
+TEST(ChancePage, TakesTheValidTipsOfTheGridAndNamesTheOthers) {
+  TipGrid grid;
+  const auto put = [&grid](int tip, const std::array<const char*, 6>& numbers) {
+    for (int index = 1; index <= 6; ++index) grid.setText(tip, index, numbers[index - 1]);
+  };
+  put(1, {"1", "3", "24", "32", "36", "42"});  // the newest draw
+  put(2, {"5", "5", "6", "7", "8", "9"});
+  put(3, {"1", "2", "3", "4", "5", ""});
+  put(5, {"42", "36", "32", "24", "3", "1"});  // tip 1 once more: a second ticket
+  put(7, {"7", "14", "21", "28", "35", "41"});
+  ChancePage page;
+  const double start = dayNumber(2000, 1, 1);
+  fillChancePage(page, grid, history(), start);
+
+  EXPECT_EQ(page.tipsTaken, (std::vector<int>{1, 5, 7}));
+  EXPECT_EQ(page.leftOut, (std::vector<std::string>{"Tipp 2: 5 mehrfach", "Tipp 3: unvollständig"}));
+  // Tips 1 and 5 are one tip for the chances: two different tips, and the expectation
+  // counts three tickets of a single tip's 27,146,808 winning outcomes in 317,657,340.
+  ASSERT_EQ(page.chances.size(), 10u);
+  EXPECT_EQ(page.chances[0], (ChanceLine{"Rang 1 – Sechser oder besser", "1 : 4.072.530"}));
+  EXPECT_EQ(page.chances[8].caption, "irgendein Gewinn");
+  EXPECT_EQ(page.chances[9], (ChanceLine{"erwartete Gewinne je Ziehung", "0,256"}));
+
+  // The backtest counts every ticket; the years add up to the same prizes.
+  const BacktestResult result =
+      backtest({{1, 3, 24, 32, 36, 42}, {1, 3, 24, 32, 36, 42}, {7, 14, 21, 28, 35, 41}},
+               history(), start);
+  std::uint64_t prizes = 0;
+  for (const BacktestPeriod* period : {&result.fiveRanks, &result.eightRanks}) {
+    for (const std::uint64_t n : period->rankReached) prizes += n;
+  }
+  ASSERT_EQ(page.backtest.size(), 2u + 5u + 8u);
+  EXPECT_EQ(page.backtest[0].value, formatGrouped(result.fiveRanks.draws));
+  EXPECT_EQ(page.backtest[7], (ChanceLine{"  Rang 1 – Sechser", "2"}));
+  std::uint64_t byYear = 0;
+  for (const ChartPoint& point : page.years.bars.points) byYear += static_cast<std::uint64_t>(point.y);
+  EXPECT_EQ(byYear, prizes);
+  EXPECT_EQ(page.years.bars.points.front().x, 2000);
+  EXPECT_EQ(page.years.bars.points.back().x, 2026);
+  EXPECT_EQ(page.years.bars.points.size(), 27u);  // every year, also one without a prize
+  EXPECT_EQ(barDescription(page.years, 26), "2026: " + std::to_string(static_cast<int>(
+                                                page.years.bars.points.back().y)) + " Gewinne");
+  EXPECT_EQ(page.bestOfTip[0], (ChanceLine{"Tipp 1", "Rang 1 – Sechser am 21.08.2026"}));
+  EXPECT_EQ(page.period, "Ziehungen vom 02.01.2000 bis 21.08.2026: " +
+                             formatGrouped(result.fiveRanks.draws + result.eightRanks.draws));
+
+  // A grid without a valid tip leaves the page empty but for what it left out.
+  TipGrid none;
+  none.setText(4, 1, "9");
+  fillChancePage(page, none, history(), start);
+  EXPECT_TRUE(page.tipsTaken.empty());
+  EXPECT_TRUE(page.chances.empty());
+  EXPECT_EQ(page.leftOut, (std::vector<std::string>{"Tipp 4: unvollständig"}));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ std::string barDescription(const StatisticSeries& chart, std::size_t position) {
       return "Zahl " + std::to_string(x) + ": seit " + draws(point.y) + " nicht gezogen";
     case BarMeaning::TimesInTips:
       return "Zahl " + std::to_string(x) + ": " + whole(point.y) + "-mal in den Tipps";
+    case BarMeaning::PrizesInYear:
+      return std::to_string(x) + ": " + whole(point.y) + (point.y == 1 ? " Gewinn" : " Gewinne");
     case BarMeaning::None:
       break;
   }

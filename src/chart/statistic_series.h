@@ -37,6 +37,7 @@ enum class BarMeaning {
   DrawsWithQuadruple,
   DrawsSinceNumber,  // x a number, y the draws since it was last drawn
   TimesInTips,       // x a number, y how often the tips hold it
+  PrizesInYear,      // x a year, y the prizes the tips would have won in its draws
 };
 
 class StatisticSeries {

@@ -92,9 +92,13 @@ void fillChancePage(ChancePage& page, const TipGrid& tips, const std::vector<Dra
     }
     wins[year] += won;
   }
+  page.years.beginStatistic();
+  page.years.caption = "Jahr";
+  page.years.meaning = BarMeaning::PrizesInYear;
+  page.years.bars.marks = false;  // forty bars: the tooltip names each one's count
   if (counted > 0) {
     for (int year = civilDate(first).year; year <= civilDate(last).year; ++year) {
-      page.years.push_back({year, wins[year]});
+      page.years.addPoint(year, static_cast<double>(wins[year]));
     }
     page.period = "Ziehungen vom " + formatShortDate(first) + " bis " + formatShortDate(last) +
                   ": " + formatGrouped(counted);

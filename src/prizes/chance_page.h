@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/statistic_series.h"
 #include "controls/tip_grid.h"
 #include "draws/draw_record.h"
 #include "platform/user_interaction.h"
@@ -23,12 +24,6 @@ struct ChanceLine {
   friend bool operator==(const ChanceLine&, const ChanceLine&) = default;
 };
 
-// The prizes the tips won in the draws of one year.
-struct YearOfWins {
-  int year = 0;
-  std::uint64_t wins = 0;
-};
-
 struct ChancePage : public ModalDialog {
   std::vector<int> tipsTaken;  // the rows whose tips count, in row order
   // The rows left out: "Tipp 3: 5 mehrfach", "Tipp 7: unvollständig".
@@ -36,7 +31,8 @@ struct ChancePage : public ModalDialog {
   std::vector<ChanceLine> chances;    // per rank "1 : x", then any prize and the expectation
   std::vector<ChanceLine> backtest;   // how often each rank was reached, per rule set
   std::vector<ChanceLine> bestOfTip;  // each tip's best prize and its date
-  std::vector<YearOfWins> years;      // every year from the start date on
+  // The prizes of all tips in the draws of each year from the start date on, a bar a year.
+  StatisticSeries years;
   std::string period;                 // "Ziehungen vom 07.09.1986 bis 21.08.2026: 3672"
   static constexpr const char* kNote =
       "Jede Kombination von sechs Zahlen hat bei jeder Ziehung dieselbe Chance. Die "

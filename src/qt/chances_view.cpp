@@ -1,19 +1,15 @@
 #include "qt/chances_view.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 
+#include "qt/chart_view.h"
 #include "qt/widget_sync.h"
 
 namespace lotto {
@@ -32,7 +28,10 @@ QTableWidget* tableOf(const std::vector<ChanceLine>& lines, const char* name, QW
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table->setItem(row, 1, value);
   }
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
   table->resizeColumnsToContents();
+  // Wide enough for every caption and value, and the value column takes what is left.
+  table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() + 8);
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
 }
@@ -46,6 +45,14 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = "") 
   return label;
 }
 
+// A table shows all its rows: no scroll bar hides a rank.
+void fitRows(QTableWidget* table) {
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setMinimumHeight(table->verticalHeader()->length() + 2 * table->frameWidth());
+  table->setMaximumHeight(table->minimumHeight());
+}
+
 }  // namespace
 
 ChancesView::ChancesView(ChancePage& page, QtUserInteraction& /*interaction*/, QWidget* parent)
@@ -54,57 +61,52 @@ ChancesView::ChancesView(ChancePage& page, QtUserInteraction& /*interaction*/, Q
   auto* layout = new QVBoxLayout(this);
   QStringList taken;
   for (const int row : page.tipsTaken) taken << QString::number(row);
-  layout->addWidget(plainLabel("Die Chancen in einer Ziehung für die Tipps " + taken.join(", ") +
-                                   " zusammen (mindestens ein Tipp erreicht den Rang):",
-                               this, "tipsTaken"));
   if (!page.leftOut.empty()) {
     QStringList left;
     for (const std::string& text : page.leftOut) left << qs(text);
     layout->addWidget(
         plainLabel("Nicht gezählt, weil kein gültiger Tipp: " + left.join("; "), this, "leftOut"));
   }
-  layout->addWidget(tableOf(page.chances, "chancesTable", this));
-  layout->addWidget(plainLabel(qs(page.period), this, "period"));
-  auto* tables = new QHBoxLayout;
-  tables->addWidget(tableOf(page.backtest, "backtestTable", this));
-  tables->addWidget(tableOf(page.bestOfTip, "bestTable", this));
-  layout->addLayout(tables);
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName("chancePages");
+  layout->addWidget(pages);
 
-  // The prizes year by year.
-  auto* set = new QBarSet("Gewinne");
-  QStringList years;
-  std::uint64_t most = 0;
-  for (const YearOfWins& year : page.years) {
-    *set << static_cast<double>(year.wins);
-    years << QString::number(year.year % 100).rightJustified(2, '0');
-    most = std::max(most, year.wins);
-  }
-  auto* series = new QBarSeries;
-  series->append(set);
-  auto* chart = new QChart;
-  chart->addSeries(series);
-  chart->legend()->hide();
-  auto* byYear = new QBarCategoryAxis;
-  byYear->append(years);
-  byYear->setTitleText("Jahr");
-  auto* count = new QValueAxis;
-  count->setRange(0, static_cast<double>(std::max<std::uint64_t>(most, 1)));
-  count->setLabelFormat("%d");
-  count->setTitleText("Gewinne aller Tipps");
-  chart->addAxis(byYear, Qt::AlignBottom);
-  chart->addAxis(count, Qt::AlignLeft);
-  series->attachAxis(byYear);
-  series->attachAxis(count);
-  auto* view = new QChartView(chart, this);
-  view->setObjectName("yearsChart");
-  view->setMinimumHeight(180);
-  layout->addWidget(view);
+  auto* chancesPage = new QWidget(pages);
+  auto* chancesLayout = new QVBoxLayout(chancesPage);
+  chancesLayout->addWidget(plainLabel(
+      (taken.size() == 1 ? "Die Chancen des Tipps " : "Die Chancen der Tipps ") +
+          taken.join(", ") + " in einer Ziehung (mindestens ein Tipp erreicht den Rang):",
+      chancesPage, "tipsTaken"));
+  auto* chances = tableOf(page.chances, "chancesTable", chancesPage);
+  fitRows(chances);
+  chancesLayout->addWidget(chances);
+  chancesLayout->addStretch();
+  pages->addTab(chancesPage, "Chancen je Ziehung");
+
+  auto* pastPage = new QWidget(pages);
+  auto* pastLayout = new QVBoxLayout(pastPage);
+  pastLayout->addWidget(plainLabel(qs(page.period), pastPage, "period"));
+  auto* tables = new QHBoxLayout;
+  auto* backtest = tableOf(page.backtest, "backtestTable", pastPage);
+  fitRows(backtest);
+  tables->addWidget(backtest, 0, Qt::AlignTop);
+  auto* best = tableOf(page.bestOfTip, "bestTable", pastPage);
+  fitRows(best);
+  tables->addWidget(best, 0, Qt::AlignTop);
+  pastLayout->addLayout(tables);
+  pastLayout->addStretch();
+  pages->addTab(pastPage, "In den gespeicherten Ziehungen");
+
+  auto* years = new ChartView(pages);
+  years->setObjectName("yearsChart");
+  years->setMinimumHeight(300);
+  years->showSeries(page.years);
+  pages->addTab(years, "Jahr für Jahr");
 
   layout->addWidget(plainLabel(ChancePage::kNote, this, "note"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(640, 720);
 }
 
 ModalResult ChancesView::run() {

@@ -28,6 +28,7 @@ for file in bin/kalkuat share/kalkuat/Hilfe.html share/kalkuat/yippee.wav \
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/kalkuat" ] || fail "the program is not executable"
+[ -x "$prefix/bin/kalkuat-cli" ] || fail "the command line is not installed beside the program"
 
 # The menu entry is valid, starts the installed program and shows the installed icon.
 desktop="$prefix/share/applications/kalkuat.desktop"
@@ -43,6 +44,17 @@ before="$(cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort)"
 mkdir "$work/home"
 env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" \
   LOTTO_INSTALLED_PROGRAM="$prefix/bin/kalkuat" "$check"
+
+# The installed command line finds its draws by the same rules: the user's data folder,
+# made with the bundled history at its first use.
+mkdir "$work/home2"
+printf '1,3,24,32,36,42\r\n' > "$work/tips.blt"
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home2" \
+  "$prefix/bin/kalkuat-cli" check "$work/tips.blt" --json > "$work/check.json" \
+  || fail "the installed command line failed"
+grep -q '"hits": ' "$work/check.json" || fail "the installed command line checked no tip"
+[ -s "$work/home2/.local/share/Brunnhold/KalkuAT/ZahlenAT.dat" ] \
+  || fail "the command line made no draw file in the user's folder"
 
 after="$(cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort)"
 [ "$before" = "$after" ] || fail "the installed copy wrote into its prefix"

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyleHints>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QValueAxis>
@@ -1372,6 +1373,46 @@ class ViewsTest : public QObject {
     QVERIFY(seven->isChecked());
     QCOMPARE(view.findChild<QLabel*>("statusText")->text(),
              QString("Die Zahl 7 geht mit der Gewichtung 3 in die Berechnung ein"));
+  }
+
+  // "Gewinnchancen" from the menu: the chances of the valid tips, the rows left out and
+  // why, the backtest; under the grid the best prize in the draw on show.
+  void theChancePageShowsTheTipsChancesAndWhatTheyWouldHaveWon() {
+    Shown shown;
+    typeTipInto(shown.view, 1, {"1", "3", "24", "32", "36", "42"});  // the newest draw
+    typeTipInto(shown.view, 2, {"5", "5", "6", "7", "8", "9"});
+    typeTipInto(shown.view, 3, {"7", "14", "21", "28", "35", "41"});
+    QCOMPARE(shown.text("prizeSummary"),
+             QString("Bester Gewinn in der Ziehung vom Fr 21.08.26: Rang 1 – Sechser (Tipp 1)"));
+    QString title;
+    QStringList firstRow;
+    QStringList lastRow;
+    QString leftOut;
+    int backtestRows = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr);
+      title = dialog->windowTitle();
+      auto* chances = dialog->findChild<QTableWidget*>("chancesTable");
+      firstRow = {chances->item(0, 0)->text(), chances->item(0, 1)->text()};
+      const int last = chances->rowCount() - 1;
+      lastRow = {chances->item(last, 0)->text(), chances->item(last, 1)->text()};
+      leftOut = dialog->findChild<QLabel*>("leftOut")->text();
+      backtestRows = dialog->findChild<QTableWidget*>("backtestTable")->rowCount();
+      dialog->close();
+    });
+    shown.view.findChild<QAction*>("chancesAction")->trigger();
+    QCOMPARE(title, QString("Gewinnchancen"));
+    // Two different tips: twice the single tip's chance of a Sechser, 2 x 8.5 % winning tips.
+    QCOMPARE(firstRow, (QStringList{"Rang 1 – Sechser oder besser", "1 : 4.072.530"}));
+    QCOMPARE(lastRow, (QStringList{"erwartete Gewinne je Ziehung", "0,171"}));
+    QVERIFY2(leftOut.contains("Tipp 2: 5 mehrfach"), qPrintable(leftOut));
+    QCOMPARE(backtestRows, 2 + 5 + 8);  // each period's draws and its ranks
+    QVERIFY(shown.boxes.empty());
+
+    // The draw on show changes: the summary follows it.
+    QTest::mouseClick(shown.button("earlierDrawButton"), Qt::LeftButton);
+    QCOMPARE(shown.text("prizeSummary"), QString("Kein Gewinn in der Ziehung vom Mi 19.08.26"));
   }
 
   void clickingARowLabelMarksTheTip() {
