@@ -46,6 +46,7 @@ bench: build
 	$(BUILD_DIR)/bench/generator_bench
 	$(BUILD_DIR)/bench/history_search_bench
 	$(BUILD_DIR)/bench/chances_bench
+	$(BUILD_DIR)/bench/draw_import_bench
 	$(BUILD_DIR)/bench/download_bench
 	$(BUILD_DIR)/bench/drawserver_bench
 

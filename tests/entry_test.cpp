@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "draws/draw_entry.h"
@@ -232,7 +233,11 @@ TEST_F(DrawEntry, AFailedRewriteLeavesTheOldHistoryWhole) {
     EXPECT_THROW(form.removeShownDraw(), InOutError);
   }
   EXPECT_EQ(readWholeFile(dir.file(kDrawFileName)), before);
-  EXPECT_EQ(testing::namesIn(dir.path()), names);  // no temporary file left behind
+  // No temporary file left behind; the writers' lock file stays beside the draw file.
+  std::vector<std::string> expected = names;
+  expected.push_back(std::string(kDrawFileName) + ".lock");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(testing::namesIn(dir.path()), expected);
   EXPECT_EQ(fakes.ui.busyDepth, 0);
 }
 

@@ -3,17 +3,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "platform/convert.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/file_lock.h"
 #include "platform/german.h"
 #include "platform/program_folders.h"
 #include "platform/text_safety.h"
@@ -479,6 +484,77 @@ TEST(ProgramFolders, ACopyInAFolderItCannotWriteKeepsItsDataInTheUsersFolder) {
   EXPECT_EQ(folders.program, dir.file("bin/"));
   EXPECT_EQ(folders.data, dir.file("xdg/Brunnhold/KalkuAT/"));
   EXPECT_TRUE(folders.userData);
+}
+
+// The lock is an flock on its own open file description: two in one process exclude each
+// other as two processes do (the draws' tests lock from a second process).
+TEST(FileLock, ASecondHolderWaitsAndGivesUpWithTheBusyTextWhileTheFirstHoldsIt) {
+  testing::TempDir dir;
+  const std::string lockFile = dir.file("daten.lock");
+  const std::string target = dir.file("daten");
+  {
+    FileLock first(lockFile, target, std::chrono::milliseconds(0), "belegt");
+    EXPECT_TRUE(first.held());
+    try {
+      const FileLock second(lockFile, target, std::chrono::milliseconds(50),
+                            "Die Datei ist belegt");
+      FAIL() << "locked twice";
+    } catch (const FileBusyError& busy) {
+      EXPECT_STREQ(busy.what(), "Die Datei ist belegt");
+    }
+    // A moved lock is still held: the second attempt fails again.
+    const FileLock moved = std::move(first);
+    EXPECT_TRUE(moved.held());
+    EXPECT_THROW(FileLock(lockFile, target, std::chrono::milliseconds(0), "belegt"), FileBusyError);
+  }
+  // Released with its holder; the lock file stays for good.
+  const FileLock again(lockFile, target, std::chrono::milliseconds(0), "belegt");
+  EXPECT_TRUE(again.held());
+  EXPECT_TRUE(fileExists(lockFile));
+  EXPECT_FALSE(fileExists(target));
+}
+
+TEST(FileLock, AWaitingHolderTakesTheLockOnceItIsReleased) {
+  testing::TempDir dir;
+  const std::string lockFile = dir.file("daten.lock");
+  std::promise<void> locked;
+  std::atomic<bool> released = false;
+  std::thread holder([&] {
+    const FileLock lock(lockFile, dir.file("daten"), std::chrono::milliseconds(0), "belegt");
+    locked.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    released = true;
+  });
+  locked.get_future().wait();
+  const FileLock waiting(lockFile, dir.file("daten"), std::chrono::seconds(10), "belegt");
+  EXPECT_TRUE(released);  // it waited for the holder
+  holder.join();
+}
+
+// In a folder that takes no new file there is no lock file, and nothing can be renamed
+// over the target either: the target itself is locked.
+TEST(FileLock, InAFolderThatTakesNoNewFileTheTargetItselfIsLocked) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+  testing::TempDir dir;
+  createFolderIfMissing(dir.file("shut"));
+  const std::string target = dir.file("shut/daten");
+  replaceFileAtomically(target, "content");
+  ASSERT_EQ(::chmod(dir.file("shut").c_str(), 0555), 0);
+  {
+    const FileLock first(target + ".lock", target, std::chrono::milliseconds(0), "belegt");
+    EXPECT_TRUE(first.held());
+    EXPECT_THROW(FileLock(target + ".lock", target, std::chrono::milliseconds(20), "belegt"),
+                 FileBusyError);
+  }
+  EXPECT_FALSE(fileExists(target + ".lock"));
+  ::chmod(dir.file("shut").c_str(), 0755);
+}
+
+TEST(FileLock, WhereNothingCanBeOpenedNoLockIsHeldAndNothingFails) {
+  testing::TempDir dir;
+  const FileLock none(dir.file("fehlt/daten.lock"), dir.file("fehlt/daten"),
+                      std::chrono::milliseconds(0), "belegt");
+  EXPECT_FALSE(none.held());
 }
 
 }  // namespace

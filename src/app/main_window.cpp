@@ -8,6 +8,7 @@
 #include "draws/draw_display.h"
 #include "draws/draw_entry.h"
 #include "draws/draw_file.h"
+#include "draws/draw_import.h"
 #include "draws/navigation.h"
 #include "evaluation/complete_check.h"
 #include "evaluation/history_search.h"
@@ -497,6 +498,14 @@ void MainWindow::typeInDraw() {
 void MainWindow::removeShownDraw() {
   removeDrawsOf(files.drawFilePath(), drawOnShow.shownDate, services_.ui);
   checkTipsAgainstChosenDraw();
+}
+
+void MainWindow::importDrawsFromFile() {
+  const auto report = importDrawsWithDialog(files.drawFilePath(), state.workingDate,
+                                            drawOnShow.chosenDate, services_.ui, services_.clock);
+  if (!report) return;
+  checkTipsAgainstChosenDraw();
+  services_.ui.showMessage(importReportText(*report));
 }
 
 // ---- navigation

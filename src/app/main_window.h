@@ -155,6 +155,9 @@ class MainWindow {
   void stopUpdate() { buttons.stopButton.visible = false; }
   void typeInDraw();       // "Eingeben": type a draw in
   void removeShownDraw();  // "Löschen": remove the draw on show
+  // "Ziehungen importieren …": the draws of a CSV file into the history, then the newest
+  // draw on show, the tips checked against it, and the report in a box.
+  void importDrawsFromFile();
 
   // ---- navigation
   // Earlier and later draw, passing over the draws the day filter excludes.

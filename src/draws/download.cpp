@@ -89,7 +89,9 @@ bool readDrawReply(const DownloadParts& parts, const std::string& body, DrawReco
   }
   parts.show.drawBarQuersumme.caption = quersummeText(drawNumbersOf(record));
   if (roundToDay(parts.workingDate) < roundToDay(record.date)) {
-    appendDrawRecord(parts.drawFile, record);
+    // Another program may have stored this day's draw meanwhile: then it is not appended
+    // again, and the run goes on after it.
+    appendNewerDrawRecord(parts.drawFile, record);
     parts.workingDate = record.date;
   }
   return true;

@@ -5,6 +5,7 @@
 #include "draws/draw_file.h"
 #include "draws/draw_on_show.h"
 #include "platform/dates.h"
+#include "platform/file_lock.h"
 #include "platform/german.h"
 
 namespace lotto {
@@ -122,41 +123,57 @@ std::vector<DrawRecord> withoutDrawsOf(const std::vector<DrawRecord>& records, d
 
 void enterDraw(const std::string& drawFile, double& workingDate, DateField& chosenDate,
                UserInteraction& ui, Clock& clock) {
-  const std::vector<DrawRecord> records = readDrawFile(drawFile);
+  DrawFileSnapshot read = readDrawFileForChange(drawFile);
 
   DrawEntryDialog dialog;
-  if (records.empty()) {
+  if (read.records.empty()) {
     dialog.presetEmpty(clock.today());
   } else {
     // The dialog shows the newest draw's date, so it must be one.
-    requireShowableDate(records.back(), records.size() - 1);
-    workingDate = records.back().date;
-    dialog.presetFrom(records.back());
+    requireShowableDate(read.records.back(), read.records.size() - 1);
+    workingDate = read.records.back().date;
+    dialog.presetFrom(read.records.back());
   }
 
   dialog.latestDate = clock.today();
-  if (ui.showModal(dialog) == ModalResult::Ok && mayStore(dialog, records, ui)) {
-    const DrawRecord entered = dialog.enteredDraw();
-    if (records.empty() || entered.date > roundToDay(workingDate)) {
-      // The newest draw goes to the end; the file keeps its order.
-      appendDrawRecord(drawFile, entered);
-      workingDate = entered.date;
-    } else {
-      const std::vector<DrawRecord> rewritten = withDrawEntered(records, entered);
-      writeDrawFile(drawFile, rewritten);
-      workingDate = rewritten.back().date;
+  bool stored = false;
+  if (ui.showModal(dialog) == ModalResult::Ok) {
+    for (int attempt = 1; !stored && mayStore(dialog, read.records, ui); ++attempt) {
+      const FileLock lock = lockDrawFile(drawFile);
+      if (!unchangedSince(read, drawFile)) {
+        // Another program changed the history while the user was asked: the questions
+        // are asked again on what it holds now.
+        if (attempt == kDrawFileChangeAttempts) throw FileBusyError(kDrawFileBusyText);
+        read = readDrawFileForChange(drawFile);
+        if (!read.records.empty()) {
+          requireShowableDate(read.records.back(), read.records.size() - 1);
+          workingDate = read.records.back().date;
+        }
+        continue;
+      }
+      const DrawRecord entered = dialog.enteredDraw();
+      if (read.records.empty() || entered.date > roundToDay(workingDate)) {
+        // The newest draw goes to the end; the file keeps its order.
+        appendDrawRecord(drawFile, entered);
+        workingDate = entered.date;
+      } else {
+        const std::vector<DrawRecord> rewritten = withDrawEntered(read.records, entered);
+        writeDrawFile(drawFile, rewritten);
+        workingDate = rewritten.back().date;
+      }
+      stored = true;
     }
-    chosenDate.setDate(workingDate);
-  } else if (!records.empty()) {
-    chosenDate.setDate(workingDate);
   }
+  if (stored || !read.records.empty()) chosenDate.setDate(workingDate);
 }
 
 void removeDrawsOf(const std::string& drawFile, double date, UserInteraction& ui) {
-  const std::vector<DrawRecord> records = readDrawFile(drawFile);
+  readDrawFile(drawFile);  // a file that cannot be read whole fails before the question
   if (!ui.askYesNo("Ziehung löschen", "Ziehung vom " + formatDrawDate(date) + " löschen?")) return;
   BusyCursor busy(ui);
-  writeDrawFile(drawFile, withoutDrawsOf(records, date));
+  // Removed from what the file holds now: the question named the date only.
+  const FileLock lock = lockDrawFile(drawFile);
+  writeDrawFile(drawFile, withoutDrawsOf(readDrawFile(drawFile), date));
 }
 
 }  // namespace lotto

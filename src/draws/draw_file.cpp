@@ -1,5 +1,6 @@
 #include "draws/draw_file.h"
 
+#include "platform/dates.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 
@@ -47,6 +48,42 @@ void appendDrawRecord(const std::string& path, const DrawRecord& record) {
   const auto encoded = encodeDrawRecord(record);
   appendToFile(path,
                std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
+}
+
+std::string drawFileLockPath(const std::string& drawFile) {
+  return drawFile + ".lock";
+}
+
+FileLock lockDrawFile(const std::string& drawFile, std::chrono::milliseconds wait) {
+  return FileLock(drawFileLockPath(drawFile), drawFile, wait, kDrawFileBusyText);
+}
+
+DrawFileSnapshot readDrawFileForChange(const std::string& path, bool missingIsEmpty) {
+  DrawFileSnapshot snapshot;
+  if (missingIsEmpty && !fileExists(path)) {
+    snapshot.exists = false;
+    return snapshot;
+  }
+  snapshot.bytes = readWholeFile(path);
+  DrawHistory history = decodeDrawFile(snapshot.bytes, path);
+  history.throwIfCut();
+  snapshot.records = std::move(history.records);
+  return snapshot;
+}
+
+bool unchangedSince(const DrawFileSnapshot& snapshot, const std::string& path) {
+  if (!snapshot.exists) return !fileExists(path);
+  return fileExists(path) && readWholeFile(path) == snapshot.bytes;
+}
+
+bool appendNewerDrawRecord(const std::string& path, const DrawRecord& record) {
+  const FileLock lock = lockDrawFile(path);
+  const std::vector<DrawRecord> records = readDrawFile(path);
+  if (!records.empty() && !(roundToDay(records.back().date) < roundToDay(record.date))) {
+    return false;
+  }
+  appendDrawRecord(path, record);
+  return true;
 }
 
 void createEmptyDrawFile(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -914,6 +915,50 @@ class ViewsTest : public QObject {
     QVERIFY2(text.contains("Version " KALKUAT_VERSION), qPrintable(text));
     QVERIFY(text.contains("GNU General Public License"));
     QVERIFY(text.contains("Die Daten stehen unter ..."));
+  }
+
+  // "Ziehungen importieren …" stands in the "Ziehungen" menu and runs the import through the
+  // window: the file dialog, one question about the conflicts, the newest draw on show and
+  // the report.
+  void theDrawsMenuImportsACsvFile() {
+    Shown shown;
+    auto* action = shown.view.findChild<QAction*>("importDrawsAction");
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->text().remove('&'), QString("Ziehungen importieren …"));
+    QVERIFY(shown.view.findChild<QMenu*>("ZiehungenMenu")->actions().contains(action));
+    QVERIFY(action->isEnabled());
+
+    const std::string csv = shown.dir.file("neu.csv");
+    replaceFileAtomically(csv,
+                          "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\r\n"
+                          "23.08.2026;5;6;7;8;9;10;11\r\n"
+                          "21.08.2026;1;3;24;32;36;42;38\r\n"
+                          "30.08.2026;5;6;7;8;9;10\r\n");
+    using Kind = QtUserInteraction::Box::Kind;
+    std::vector<QtUserInteraction::Box> asked;
+    shown.interaction.scriptBoxes([&](const QtUserInteraction::Box& box) {
+      asked.push_back(box);
+      return box.kind == Kind::OpenFile ? QtUserInteraction::Answer(true, csv)
+                                        : QtUserInteraction::Answer(true);
+    });
+    action->trigger();
+
+    QCOMPARE(asked.size(), std::size_t{3});
+    QCOMPARE(asked[0].kind, Kind::OpenFile);
+    QCOMPARE(asked[0].text, std::string("CSV-Dateien|*.csv"));
+    QCOMPARE(asked[1].kind, Kind::Question);
+    QCOMPARE(asked[1].caption, std::string("Ziehungen importieren"));
+    QVERIFY(asked[1].text.find("Fr 21.08.26: gespeichert 1 3 24 32 36 42 Z:37, in der Datei "
+                               "(Zeile 3) 1 3 24 32 36 42 Z:38") != std::string::npos);
+    QCOMPARE(asked[2].kind, Kind::Message);
+    QCOMPARE(QString::fromStdString(asked[2].text).section('\n', 0, 0),
+             QString("1 neue Ziehung, 0 schon vorhanden, 1 Konflikt (1 ersetzt), 1 Zeile "
+                     "abgewiesen (Zeile 4)"));
+    // The window shows the new draw, as after an entry.
+    QCOMPARE(shown.text("drawBarText"), QString("So 23.08.26    5  6  7  8  9  10 Z:11"));
+    const std::vector<DrawRecord> records = readDrawFile(shown.dir.file(kDrawFileName));
+    QCOMPARE(records.size(), testing::realHistory().size() + 1);
+    QCOMPARE(records[records.size() - 2].zusatzzahl(), std::uint8_t{38});
   }
 
   // A start without a reachable server shows the window and no box; the status bar names
