@@ -97,10 +97,10 @@ TEST(CommandLine, WrongCallsAreRefusedWithAGermanMessageAndStatus2) {
 TEST(CommandLine, HelpIsGermanForTheProgramAndEachCommand) {
   CommandLine cli;
   EXPECT_EQ(cli.run({"--help"}), kCommandLineSuccess);
-  for (const char* command : {"chances", "backtest", "check", "update"}) {
+  for (const char* command : {"chances", "backtest", "check", "update", "import"}) {
     EXPECT_NE(cli.out.str().find(std::string("  ") + command), std::string::npos) << command;
   }
-  for (const char* command : {"chances", "backtest", "check", "update"}) {
+  for (const char* command : {"chances", "backtest", "check", "update", "import"}) {
     EXPECT_EQ(cli.run({command, "--help"}), kCommandLineSuccess);
     EXPECT_EQ(cli.out.str().rfind(std::string("Aufruf: kalkuat-cli ") + command, 0), 0u)
         << cli.out.str();
@@ -403,6 +403,66 @@ TEST(CommandLine, UpdateWithNothingNewEndsWellAndTheServerOptionWins) {
   EXPECT_EQ(cli.out.str(), "{\"added\": [], \"newest\": \"2026-08-21\"}\n");
   EXPECT_NE(cli.err.str().find("Keine Verbindung zum Ziehungsserver"), std::string::npos)
       << cli.err.str();
+  EXPECT_EQ(readWholeFile(cli.drawFile()), before);
+}
+
+// ---- import
+
+TEST(CommandLine, ImportFillsACutHistoryAndCountsWhatItFound) {
+  CommandLine cli;
+  const std::vector<DrawRecord> history = testing::realHistory();
+  const std::size_t cut = history.size() - 40;
+  writeDrawFile(cli.drawFile(), {history.begin(), history.begin() + static_cast<long>(cut)});
+  const auto line = [](const DrawRecord& record, const char* separator) {
+    std::string text = isoDate(record.date);
+    for (int i = 1; i <= 6; ++i) text += separator + std::to_string(record.number(i));
+    return text + separator + std::to_string(record.zusatzzahl()) + "\r\n";
+  };
+  // A header, the draws after the cut, three stored ones again, one stored draw with other
+  // numbers, and lines that are no draw.
+  std::string csv = "datum;z1;z2;z3;z4;z5;z6;zz\r\n";
+  for (std::size_t i = cut; i < history.size(); ++i) csv += line(history[i], ";");
+  for (std::size_t i = cut - 3; i < cut; ++i) csv += line(history[i], ";");
+  DrawRecord changed = history[cut - 10];
+  for (int n = 1; n <= 45; ++n) {  // its first number becomes one the draw does not hold
+    bool drawn = false;
+    for (int i = 1; i <= 7; ++i) drawn = drawn || history[cut - 10].bytes[i - 1] == n;
+    if (!drawn) {
+      changed.bytes[0] = static_cast<std::uint8_t>(n);
+      break;
+    }
+  }
+  csv += line(changed, ";");
+  csv += "2026-08-23;1;1;2;3;4;5;6\r\n";     // a number twice
+  csv += "2026-12-20;1;2;3;4;5;6;7\r\n";     // after today
+  csv += "31.02.2020;1;2;3;4;5;6;7\r\n";     // no date
+  const std::string file = cli.dir.file("draws.csv");
+  std::ofstream(file, std::ios::binary) << csv;
+  const int lines = static_cast<int>(history.size() - cut) + 3 + 1 + 1;  // before the refused
+
+  ASSERT_EQ(cli.run({"import", file, "--json"}), kCommandLineSuccess) << cli.err.str();
+  EXPECT_EQ(cli.out.str(), "{\"added\": 40, \"present\": 3, \"conflicts\": 1, \"refused\": [" +
+                               std::to_string(lines + 1) + ", " + std::to_string(lines + 2) + ", " +
+                               std::to_string(lines + 3) + "], \"replaced\": 0}\n");
+  EXPECT_NE(cli.err.str().find("--replace"), std::string::npos);
+  // The history up to the cut and every new draw, byte for byte as the bundled file.
+  std::vector<DrawRecord> whole = history;
+  for (DrawRecord& record : whole) record.bytes[7] = 1;
+  EXPECT_EQ(readWholeFile(cli.drawFile()), encodeDrawFile(whole));
+
+  // Once more with --replace: nothing new, the one conflict replaced in its place.
+  ASSERT_EQ(cli.run({"import", file, "--replace"}), kCommandLineSuccess);
+  EXPECT_EQ(cli.out.str().rfind("0 neue Ziehungen, 43 schon vorhanden, 1 Konflikt (1 ersetzt), "
+                                "3 Zeilen abgewiesen",
+                                0),
+            0u)
+      << cli.out.str();
+  EXPECT_EQ(readDrawFile(cli.drawFile())[cut - 10].number(1), changed.number(1));
+
+  // A file that cannot be read changes nothing.
+  const std::string before = readWholeFile(cli.drawFile());
+  EXPECT_EQ(cli.run({"import", cli.dir.file("missing.csv")}), kCommandLineFailure);
+  EXPECT_NE(cli.err.str().find("E/A-Fehler"), std::string::npos) << cli.err.str();
   EXPECT_EQ(readWholeFile(cli.drawFile()), before);
 }
 

@@ -14,6 +14,7 @@
 #include "app/window_parts.h"
 #include "chart/chart_tab.h"
 #include "draws/download.h"
+#include "draws/draw_import.h"
 #include "draws/draw_file.h"
 #include "evaluation/draw_choice.h"
 #include "evaluation/scoring.h"
@@ -46,6 +47,7 @@ constexpr const char* kGeneralHelp =
     "  backtest TIPPDATEI   was die Tipps in den gespeicherten Ziehungen gewonnen hätten\n"
     "  check TIPPDATEI      die Tipps gegen eine Ziehung prüfen\n"
     "  update               die Ziehungen vom Ziehungsserver aktualisieren\n"
+    "  import CSV-DATEI     Ziehungen aus einer CSV-Datei übernehmen\n"
     "\n"
     "„kalkuat-cli BEFEHL --help“ beschreibt einen Befehl.\n"
     "Exit-Status: 0 bei Erfolg, 2 bei einem Fehler oder einem falschen Aufruf.\n";
@@ -124,6 +126,24 @@ const std::vector<CommandSpec>& commandSpecs() {
        "  --draws DATEI       diese Ziehungsdatei statt der des Programms\n"
        "  --server ADRESSE    dieser Ziehungsserver statt des eingestellten\n"
        "  --json              ein JSON-Objekt: {\"added\": [Daten], \"newest\": Datum}\n"},
+      {"import",
+       {"CSV-DATEI"},
+       {"--draws"},
+       {"--replace", "--json"},
+       "Aufruf: kalkuat-cli import CSV-DATEI [--draws ZIEHUNGSDATEI] [--replace] [--json]\n"
+       "\n"
+       "Übernimmt die Ziehungen einer CSV-Datei (Datum,Z1,Z2,Z3,Z4,Z5,Z6,Zusatzzahl; Datum\n"
+       "JJJJ-MM-TT oder TT.MM.JJJJ, „,“ oder „;“ zwischen den Feldern, eine Kopfzeile nach\n"
+       "Belieben) in die Ziehungsdatei: jede Ziehung, die dort fehlt, in der Reihenfolge der\n"
+       "Daten. Eine gespeicherte Ziehung desselben Tages mit anderen Zahlen ist ein Konflikt\n"
+       "und bleibt, wie sie ist, außer mit --replace. Jede Zeile, die keine mögliche\n"
+       "Ziehung ist, wird mit ihrer Nummer abgewiesen. Die Ziehungsdatei wird ganz oder gar\n"
+       "nicht geschrieben.\n"
+       "\n"
+       "  --draws DATEI       diese Ziehungsdatei statt der des Programms\n"
+       "  --replace           Konflikte durch die Ziehungen der CSV-Datei ersetzen\n"
+       "  --json              ein JSON-Objekt: {\"added\": …, \"present\": …, \"conflicts\": …,\n"
+       "                      \"refused\": [Zeilennummern], \"replaced\": …}\n"},
   };
   return specs;
 }
@@ -581,6 +601,28 @@ int updateDraws(const CommandRun& run) {
   return kCommandLineSuccess;
 }
 
+int importDrawCsv(const CommandRun& run) {
+  const std::string& csv = run.arguments().positional.front();
+  const bool replace = run.arguments().has("--replace");
+  const ImportReport report = importDrawCsvFile(run.drawFile(), csv, run.clock().today(),
+                                                replace ? replaceStoredDraws : keepStoredDraws);
+  if (run.json()) {
+    std::vector<int> refused;
+    for (const RefusedLine& line : report.refused) refused.push_back(line.line);
+    run.out() << "{\"added\": " << report.added << ", \"present\": " << report.present
+              << ", \"conflicts\": " << report.conflicts.size()
+              << ", \"refused\": " << jsonArray(refused) << ", \"replaced\": " << report.replaced
+              << "}\n";
+  } else {
+    run.out() << importReportText(report) << '\n';
+  }
+  if (!report.conflicts.empty() && !replace) {
+    run.err() << "Die gespeicherten Ziehungen der Konflikte bleiben; --replace übernimmt die der "
+                 "CSV-Datei.\n";
+  }
+  return kCommandLineSuccess;
+}
+
 using Command = std::function<int(const CommandRun&)>;
 
 const std::map<std::string, Command>& commands() {
@@ -589,6 +631,7 @@ const std::map<std::string, Command>& commands() {
       {"backtest", showBacktest},
       {"check", checkTips},
       {"update", updateDraws},
+      {"import", importDrawCsv},
   };
   return table;
 }

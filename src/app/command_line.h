@@ -8,6 +8,7 @@
 //   kalkuat-cli backtest TIPFILE [--from YYYY-MM-DD] [--draws DRAWFILE] [--json]
 //   kalkuat-cli check TIPFILE [--date YYYY-MM-DD] [--draws DRAWFILE] [--json]
 //   kalkuat-cli update [--draws DRAWFILE] [--server URL] [--json]
+//   kalkuat-cli import CSVFILE [--draws DRAWFILE] [--replace] [--json]
 //
 // Messages are German. With --json a command prints exactly one JSON object on standard
 // output and its notes on standard error. A bad argument or a failure gives its message on
