@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/german.h"
+#include "platform/text_lines.h"
 #include "platform/text_safety.h"
 
 namespace lotto {
@@ -31,28 +32,10 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// A field's text as a reason names it: at most 20 characters, and only when it is UTF-8
-// without control or format characters (it comes from an outside file and is shown in a
-// box); otherwise its printable ASCII characters, any other byte as '?'.
-std::string shortened(std::string_view field) {
-  constexpr std::size_t kLongest = 20;
-  std::string text;
-  const bool clean = findTextFault(field) == TextFault::None;
-  std::size_t characters = 0;
-  for (const char c : field) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool startsCharacter = (byte & 0xC0U) != 0x80U;
-    if (startsCharacter && ++characters > kLongest) {
-      text += "…";
-      break;
-    }
-    text += clean || (byte >= 0x20 && byte < 0x7F) ? c : '?';
-  }
-  return text;
-}
-
+// A field's text as a reason names it: it comes from an outside file and is shown in a
+// box, so at most 20 characters of it, controls and bytes that are no UTF-8 as '?'.
 std::string quoted(std::string_view field) {
-  return "„" + shortened(field) + "“";
+  return "„" + printableExcerpt(field, 20) + "“";
 }
 
 // Splits at ';' when the line holds one, else at ','. Returns how many fields the line
@@ -120,7 +103,7 @@ std::optional<std::string> parseNumbers(const std::array<std::string_view, kFiel
     const std::string_view significant =
         field.substr(std::min(field.find_first_not_of('0'), field.size()));
     if (significant.size() > 2) {
-      return (i == 7 ? "die Zusatzzahl " : "die Zahl ") + shortened(field) +
+      return (i == 7 ? "die Zusatzzahl " : "die Zahl ") + printableExcerpt(field, 20) +
              " liegt nicht zwischen 1 und 45";
     }
     numbers[i] = significant.empty() ? 0 : digitValue(significant, 0, significant.size());
@@ -208,15 +191,10 @@ std::string conflictLine(const DrawConflict& conflict) {
 ParsedDrawCsv parseDrawCsv(std::string_view text, double today) {
   ParsedDrawCsv parsed;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  TextLines lines(text);
+  std::string_view line;
+  while (lines.next(line)) {
+    const int lineNumber = lines.number();
     line = trimmed(line);
     if (line.empty()) continue;
     // A header: its first field begins with no digit (a date always does).

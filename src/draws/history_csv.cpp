@@ -4,6 +4,7 @@
 
 #include "platform/convert.h"
 #include "platform/dates.h"
+#include "platform/text_lines.h"
 
 namespace lotto {
 namespace {
@@ -59,15 +60,10 @@ HistoryCsvError::HistoryCsvError(int line, const std::string& reason)
 
 std::vector<DrawRecord> parseHistoryCsv(std::string_view text, std::uint8_t spare) {
   std::vector<DrawRecord> records;
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  TextLines lines(text);
+  std::string_view line;
+  while (lines.next(line)) {
+    const int lineNumber = lines.number();
     if (line.empty()) continue;
     if (lineNumber == 1 && line == kHeader) continue;
 

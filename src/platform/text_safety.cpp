@@ -100,8 +100,6 @@ TextFault findTextFault(std::string_view text) {
   return TextFault::None;
 }
 
-namespace {
-
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -119,8 +117,6 @@ void appendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string printableExcerpt(std::string_view text, std::size_t most) {
   std::u32string characters;

@@ -26,6 +26,9 @@ enum class TextFault { None, InvalidUtf8, ControlOrFormat };
 // format character.
 TextFault findTextFault(std::string_view text);
 
+// Appends the code point `c` (at most U+10FFFF) to `out` in UTF-8.
+void appendUtf8(std::string& out, char32_t c);
+
 // Outside text as a message may quote it: at most `most` characters of it, "…" after a cut,
 // and every control or format character, or every byte that is no UTF-8, shown as "?", so
 // that a quoted text cannot move a terminal's cursor or reorder what the user reads.
