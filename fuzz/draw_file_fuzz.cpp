@@ -2,6 +2,9 @@
 // bytes, and every command of the window that reads the file either works or stops with
 // one of the program's own messages. No date that is no date ever reaches a date field,
 // and nothing undefined runs on the way (the targets are built with the sanitizers).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +15,6 @@
 #include "draws/draw_file.h"
 #include "platform/dates.h"
 #include "platform/errors.h"
-#include "platform/file_io.h"
 #include "support/fakes.h"
 #include "temp_folder.h"
 
@@ -20,6 +22,20 @@ namespace {
 
 void trapUnlessShowable(double date) {
   if (!lotto::isShowableDate(date)) __builtin_trap();
+}
+
+// The input as the draw file the commands read. A plain write over the same file: the
+// program's atomic replace (a new file, two fsyncs and a rename) guards against a crash
+// midway, which no input here needs, and took most of each input's time.
+void writeInPlace(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) __builtin_trap();
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written <= 0) __builtin_trap();
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (::close(fd) != 0) __builtin_trap();
 }
 
 }  // namespace
@@ -32,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (history.cut != (whole != size)) __builtin_trap();
 
   const std::string path = fuzzFolder() + lotto::kDrawFileName;
-  lotto::replaceFileAtomically(path, bytes);
+  writeInPlace(path, bytes);
 
   lotto::testing::FakeServices fakes;
   lotto::MainWindow form(fakes.services(), fuzzFolder() + "kalkuat");

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int requests = 0;
   fakes.http.server = [&](const std::string&) {
     ++requests;
-    if (requests == 1) return lotto::HttpReply{status, 200, body, ""};
+    if (requests == 1) return lotto::HttpReply{status, 200, body, "", ""};
     return lotto::testing::FakeHttpClient::ok(body);
   };
   lotto::MainWindow form(fakes.services(), fuzzFolder() + "kalkuat");

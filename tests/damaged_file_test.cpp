@@ -236,6 +236,28 @@ TEST_F(BadDateInTheFile, EveryCommandThatWouldShowItNamesTheRecord) {
   }
 }
 
+// The update starts after the newest record's date: a newest record whose date is no date
+// stops it with the message before anything is asked or stored.
+TEST_F(BadDateInTheFile, TheUpdateStopsBeforeAnyRequest) {
+  showWith({first, second}, dayNumber(2026, 1, 1));
+  fakes.http.server = [](const std::string&) {
+    return testing::FakeHttpClient::ok("20250112,7,8,9,10,11,12,13,");
+  };
+  for (const BadDate& bad : kBadDates) {
+    SCOPED_TRACE(bad.name);
+    writeDraws({first, second, damaged(bad.date)});
+    const std::string bytes = readWholeFile(dir.file(kDrawFileName));
+    fakes.http.requests.clear();
+    fakes.ui.messages.clear();
+    expectMessageNaming(3, [&] { form.updateDraws(); });
+    EXPECT_TRUE(fakes.http.requests.empty());
+    EXPECT_TRUE(fakes.ui.messages.empty());  // nor judged as a history ending after today
+    EXPECT_EQ(readWholeFile(dir.file(kDrawFileName)), bytes);
+    EXPECT_TRUE(form.buttons.updateButton.enabled);
+    EXPECT_FALSE(form.download.running);
+  }
+}
+
 TEST(RecordPlace, NamesTheDrawOrOnlyItsPlace) {
   DrawRecord record = makeDraw(2025, 1, 8, {1, 2, 3, 4, 5, 6}, 7);
   EXPECT_EQ(recordPlace(record, 4), "Die Ziehung vom Mi 08.01.25 (Datensatz 5 der Ziehungsdatei)");

@@ -116,6 +116,26 @@ TEST_F(Download, AsksForEveryDrawDayAfterTheNewestAndAppendsEachDrawAsItComes) {
   EXPECT_TRUE(fakes.ui.errors.empty());
 }
 
+// On a draw day whose draw is already published, today is asked for as well.
+TEST_F(Download, TodaysDrawIsAskedForAndStoredOnADrawDay) {
+  fakes.clock.todayValue = dayNumber(2025, 1, 12);  // a Sunday
+  serve({{"20250108", "20250108,40,3,17,8,45,1,2,"},
+         {"20250112", "20250112,9,10,11,12,13,14,15,"}});
+  std::int64_t progressMaximum = 0;
+  const auto server = fakes.http.server;
+  fakes.http.server = [&](const std::string& url) {
+    progressMaximum = form.statusBar.progress.maximum;
+    return server(url);
+  };
+  form.updateDraws();
+  EXPECT_EQ(urls(), (std::vector<std::string>{urlFor(2025, 1, 8), urlFor(2025, 1, 12)}));
+  EXPECT_EQ(progressMaximum, 2);  // both days, today's counted
+  ASSERT_EQ(stored().size(), kHistory.size() + 2);
+  EXPECT_EQ(stored().back(), makeDraw(2025, 1, 12, {9, 10, 11, 12, 13, 14}, 15, 6));
+  EXPECT_EQ(form.drawOnShow.shownDrawText.caption, "So 12.01.25    9  10  11  12  13  14 Z:15");
+  expectUsableAgain();
+}
+
 TEST_F(Download, ReadsOnlyRepliesThatHoldAWholeDraw) {
   struct Case {
     const char* name;

@@ -10,6 +10,7 @@
 #include "draws/draw_file.h"
 #include "generator/candidate_pool.h"
 #include "generator/generator_run.h"
+#include "generator/history_test.h"
 #include "generator/random.h"
 #include "platform/convert.h"
 #include "platform/dates.h"
@@ -139,6 +140,50 @@ TEST(PoolBounds, AreRoundedExactlyWithAHalfToEven) {
   EXPECT_EQ(upperBoundOfRare(13, 18, 3), 14);
   EXPECT_EQ(lowerBoundOfFrequent(7, 7, 2), 7);
   EXPECT_EQ(upperBoundOfRare(0, 0, 1), 0);
+}
+
+// The history test counts the draws from the statistics' start date on, the draw on that
+// date itself included.
+TEST(HistoryTest, CountsTheDrawOnTheStartDate) {
+  testing::TempDir dir;
+  const DrawRecord before = makeDraw(2025, 1, 1, {1, 2, 3, 4, 5, 6}, 7);
+  const DrawRecord onStart = makeDraw(2025, 1, 5, {10, 11, 12, 13, 14, 15}, 16);
+  const DrawRecord after = makeDraw(2025, 1, 8, {20, 21, 22, 23, 24, 25}, 26);
+  testing::writeRecords(dir.file(kDrawFileName), {before, onStart, after});
+  struct Case {
+    const char* name;
+    double start;
+    int matchSize;
+    Tip tip;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"the draw on the start date", onStart.date, 6, {10, 11, 12, 13, 14, 15}, false},
+      {"three of it", onStart.date, 3, {10, 11, 12, 40, 41, 42}, false},
+      {"the day after it", onStart.date + 1, 6, {10, 11, 12, 13, 14, 15}, true},
+      {"a draw before the start", onStart.date, 6, {1, 2, 3, 4, 5, 6}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Spinner matchSize{3, 6, c.matchSize};
+    const DateField start{dayNumber(1955, 10, 9), c.start};
+    double workingDate = 0;
+    DrawOnShow show;
+    ScoringFields scoring;
+    StatisticSeries chart;
+    HistoryTest test({.drawFile = dir.file(kDrawFileName),
+                      .matchSize = matchSize,
+                      .statisticsStart = start,
+                      .workingDate = workingDate,
+                      .show = show,
+                      .scoring = scoring,
+                      .chart = chart});
+    EXPECT_EQ(test.passes(c.tip), c.passes);
+    // A refused tip leaves the draw that refused it on show.
+    if (!c.passes) {
+      EXPECT_EQ(show.shownDate, onStart.date);
+    }
+  }
 }
 
 // A small window for runs on hand-made histories.
@@ -371,6 +416,77 @@ TEST_F(Generator, AnErrorInsideTheRunLeavesTheWindowAsAfterItsEnd) {
   form.scoring.scoredDraw = drawNumbersOf(testing::realHistory().back());
   form.leaveTipField();
   EXPECT_EQ(form.tips.row(1).hitLabel.caption, "6");
+}
+
+// An error late in the run, after every step of the relaxation: the options it relaxed are
+// put back as the user had set them.
+TEST_F(Generator, AnErrorAfterTheRelaxationPutsTheRelaxedOptionsBack) {
+  start(testing::realHistory());
+  noTestsNoPasses();
+  // Rows 1 and 2 kept, so that row 3, where the spinners are relaxed, draws from the start.
+  typeTip(1, {"2", "9", "17", "26", "33", "41"});
+  typeTip(2, {"4", "12", "19", "27", "35", "43"});
+  form.toggleTipMark(1);
+  form.toggleTipMark(2);
+  // The only candidate: two numbers of the newest draw (1 3 24 32 36 42 Z:37) and no pair.
+  const std::array<int, 6> only = {1, 3, 10, 15, 20, 44};
+  for (const DrawRecord& record : testing::realHistory()) {
+    int shared = 0;
+    for (int i = 1; i <= 6; ++i) {
+      shared += static_cast<int>(std::count(only.begin(), only.end(), record.number(i)));
+    }
+    ASSERT_LT(shared, 6) << "the candidate was drawn once: the history test would refuse it";
+  }
+  form.options.onlyPreferredNumbers.checked = true;
+  form.options.editPoolBeforeDrawing.checked = true;
+  fakes.ui.onModal = [&only](ModalDialog& dialog) {
+    auto& numbers = dynamic_cast<NumberDialog&>(dialog);
+    for (int n = 1; n <= 45; ++n) {
+      numbers.setChecked(n, std::find(only.begin(), only.end(), n) != only.end());
+      numbers.setWeight(n, "1");
+    }
+    return ModalResult::Retry;
+  };
+  // Rejected for want of a pair up to half the budget, then for its two numbers of the last
+  // draw until the limit is relaxed to 2 at 5000 before the end; then the history test,
+  // with N relaxed to 6, reaches the cut and fails.
+  form.options.forcePair.checked = true;
+  form.options.limitLastDraw.checked = true;
+  form.options.lastDrawLimit.setValue(0);
+  form.options.secondLastDrawLimit.setValue(1);  // relaxed though its box is off
+  form.options.rejectPastDrawMatches.checked = true;
+  form.options.pastDrawMatchSize.setValue(3);
+  budget(30);
+  // A cut file; the run's first check asks for the newest draw, found before the cut.
+  replaceFileAtomically(dir.file(kDrawFileName),
+                        encodeDrawFile(testing::realHistory()) + "xyz");
+  form.drawOnShow.chosenDate.setDate(testing::realHistory().back().date);
+  struct Relaxed {
+    bool forcePair;
+    int lastDraw, secondLastDraw, matchSize;
+    bool operator==(const Relaxed&) const = default;
+  };
+  Relaxed lastSeen{};
+  fakes.ui.onRedraw = [&] {
+    lastSeen = {form.options.forcePair.checked, form.options.lastDrawLimit.value(),
+                form.options.secondLastDrawLimit.value(), form.options.pastDrawMatchSize.value()};
+  };
+  try {
+    form.generateTips();
+    FAIL() << "the cut was not met";
+  } catch (const InOutError& error) {
+    EXPECT_EQ(error.code(), kIoReadPastEnd);
+  }
+  // The failing candidate was drawn after the last relaxation step, with all four relaxed.
+  EXPECT_GE(form.lastRun.counter, form.state.runBudget - 5000);
+  EXPECT_LT(form.lastRun.counter, form.state.runBudget);
+  EXPECT_TRUE(lastSeen == (Relaxed{false, 2, 3, 6}));
+  EXPECT_TRUE(form.options.forcePair.checked);
+  EXPECT_EQ(form.options.lastDrawLimit.value(), 0);
+  EXPECT_EQ(form.options.secondLastDrawLimit.value(), 1);
+  EXPECT_EQ(form.options.pastDrawMatchSize.value(), 3);
+  EXPECT_TRUE(form.state.completeCheckEnabled);
+  EXPECT_FALSE(form.state.generatorRunning);
 }
 
 TEST_F(Generator, TheLuckyNumberSeedsAndAsks) {

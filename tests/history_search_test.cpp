@@ -93,6 +93,31 @@ TEST_F(HistorySearch, WithoutAHitItEndsOnTheLastDrawWithTenZeroPoints) {
   EXPECT_TRUE(fakes.ui.questions.empty());
 }
 
+// At the end each tip's label shows its hits in the last draw (1 3 24 32 36 42 Z:37): red
+// from three on, with " + Z" where the tip holds the Zusatzzahl.
+TEST_F(HistorySearch, TheLabelsAtTheEndAreRedFromThreeHitsAndNameTheZusatzzahl) {
+  struct Case {
+    std::array<const char*, 6> tip;
+    const char* caption;
+    Colour colour;
+  };
+  const Case cases[] = {
+      {{"1", "3", "24", "5", "6", "7"}, "3", Colour::Red},
+      {{"1", "3", "5", "6", "7", "8"}, "2", Colour::Black},
+      {{"37", "2", "4", "5", "6", "7"}, "0 + Z", Colour::Black},
+      {{"1", "3", "24", "37", "5", "6"}, "3 + Z", Colour::Red},
+  };
+  for (int tip = 1; tip <= 4; ++tip) typeTip(tip, cases[tip - 1].tip);
+  search("7");  // more than six: no stop
+  ASSERT_TRUE(fakes.ui.questions.empty());
+  ASSERT_EQ(form.chartTab.chart.count(), 10u);  // the points of a search that ran to its end
+  for (int tip = 1; tip <= 4; ++tip) {
+    SCOPED_TRACE(tip);
+    EXPECT_EQ(form.tips.row(tip).hitLabel.caption, cases[tip - 1].caption);
+    EXPECT_EQ(form.tips.row(tip).hitLabel.colour, cases[tip - 1].colour);
+  }
+}
+
 TEST_F(HistorySearch, AThresholdOfZeroStopsAtTheFirstDrawAndTip) {
   typeTip(2, {"7", "8", "9", "10", "11", "12"});
   search("0", {false});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,35 @@ TEST_F(Basket, AnErrorWithAMessageShowsTheMessagePageAsItCameAndNoBasket) {
   answer(FakeHttpClient::status(503, "HTTP/1.1 503 Service Unavailable", "MITTEILUNG"));
   form.sendToBasket();
   EXPECT_NE(fakes.shell.opened.back().find("/lotto/warenkorb2.asp?"), std::string::npos);
+}
+
+// 400 is the first status of an error: from there on a reply with "Mitteilung" is the
+// message page and one without it gives the built-in template; below it the reply is the
+// template, "Mitteilung" or not.
+TEST_F(Basket, FromStatus400OnAReplyIsAnErrorAndItsMessageIsShown) {
+  typeTip(1, {"1", "2", "3", "4", "5", "6"});
+  const std::string page = dir.file("Meldung.htm");
+  const std::string builtIn = std::string(kServer) + "/lotto/warenkorb2.asp?kasten1=1,2,3,4,5,6";
+  struct Case {
+    int status;
+    std::string body;
+    std::string opened;  // the start of what is opened
+  };
+  const Case cases[] = {
+      {400, "<p>Mitteilung: Wartung</p>", page},
+      {400, "<p>Wartung</p>", builtIn},
+      {399, "http://b/?Mitteilung=[KASTEN1]", "http://b/?Mitteilung=1,2,3,4,5,6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " " + c.body);
+    std::remove(page.c_str());
+    fakes.shell.opened.clear();
+    answer(FakeHttpClient::status(c.status, "HTTP/1.1 " + std::to_string(c.status) + " X", c.body));
+    EXPECT_EQ(refusal(), "");
+    ASSERT_EQ(fakes.shell.opened.size(), 1u);
+    EXPECT_EQ(fakes.shell.opened[0].rfind(c.opened, 0), 0u) << fakes.shell.opened[0];
+    EXPECT_EQ(fileExists(page), c.opened == page);
+  }
 }
 
 TEST_F(Basket, AddressesThatAreNoWebAddressesAreRefusedAndNothingIsOpened) {
@@ -439,6 +469,28 @@ TEST_F(ClickScriptRun, AMissingProgramAsksToOpenTheInstallationNotesAndStartsNot
   fakes.shell.opened.clear();
   form.startClickScript();
   EXPECT_TRUE(fakes.shell.opened.empty());
+}
+
+// A relative Path would name the program from wherever the window was started: it counts
+// as missing even where the current folder holds Netz/Netzlauf.
+TEST_F(ClickScriptRun, ARelativePathIsMissingEvenWhereTheCurrentFolderHoldsTheProgram) {
+  struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder() { std::filesystem::current_path(before); }
+  } inDir(dir.file(""));
+  ASSERT_TRUE(isExecutableFile("Netz/Netzlauf"));
+  fakes.settings.values["Path"] = std::string("Netz");
+  fakes.ui.answers = {false};
+  form.startClickScript();
+  EXPECT_EQ(fakes.ui.questions,
+            std::vector<std::string>{
+                "Netzlauf fehlt: Das Programm Netzlauf wurde nicht gefunden. Möchten Sie die "
+                "Installationshinweise öffnen?"});
+  EXPECT_TRUE(fakes.shell.started.empty());
+  EXPECT_FALSE(fileExists(filled));
 }
 
 TEST_F(ClickScriptRun, CancelInTheChooserEndsTheCommand) {

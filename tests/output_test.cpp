@@ -1,6 +1,8 @@
 // Tip files, the portal export, the text sheet and the slip layout.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -207,6 +209,25 @@ TEST_F(TipFiles, LoadReplacesTheTipsAndChecksThem) {
   fakes.ui.files = {ChosenFile{dir.file("big.blt"), 1}};
   EXPECT_THROW(form.loadTips(), AppError);
   EXPECT_EQ(tipRows(form.tips)[0], "10,11,12,13,14,15");
+}
+
+// A tip file the user may not read is refused before the grid is cleared. For root every
+// file is readable: the test runs again as an unprivileged user.
+TEST_F(TipFiles, AFileTheUserMayNotReadCostsNoTip) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every file is readable for root";
+  const std::string path = dir.file("t.blt");
+  std::ofstream(path, std::ios::binary) << "10,11,12,13,14,15\r\n";
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  const std::vector<std::string> before = tipRows(form.tips);
+  ASSERT_EQ(before[0], "3,17,22,30,41,45");  // unmarked: the clearing would empty it
+  fakes.ui.files = {ChosenFile{path, 1}};
+  try {
+    form.loadTips();
+    FAIL() << "the file was read";
+  } catch (const InOutError& error) {
+    EXPECT_EQ(error.code(), kIoAccessDenied);
+  }
+  EXPECT_EQ(tipRows(form.tips), before);
 }
 
 // After every save, load, export and print the status bar says what was done with how
