@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTabWidget>
 #include <QToolTip>
@@ -509,6 +510,69 @@ class ViewsTest : public QObject {
                                 static_cast<int>(shown.form.chartTab.chart.bars.points.front().x),
                                 static_cast<int>(shown.form.chartTab.chart.bars.points.back().x)),
              sumsSmall);
+  }
+
+  // After enlarging, the window takes any size at or above its smallest in one step, and
+  // the tab area scales as a whole: fonts, icons, check boxes and spacing alike, while the
+  // menu and the status bar keep the desktop's size.
+  void theWindowResizesInOneStepAndScalesItsTabAreaAlike() {
+    Shown shown;
+    auto* label = shown.view.findChild<QLabel*>("tip1Label");
+    auto* icon = shown.button("downloadButton");
+    auto* box = shown.view.findChild<QCheckBox*>("sundayDraws");
+    auto* menu = shown.view.findChild<QMenuBar*>("menuBar");
+    auto* status = shown.view.findChild<QLabel*>("drawRequestStatus");
+    struct Look {
+      double font, icon, indicator, spacing, menuFont, statusFont;
+    };
+    const auto look = [&] {
+      QCoreApplication::processEvents();
+      return Look{QFontInfo(label->font()).pixelSize() * 1.0,
+                  icon->iconSize().height() * 1.0,
+                  box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box) * 1.0,
+                  box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) * 1.0,
+                  QFontInfo(menu->font()).pixelSize() * 1.0,
+                  QFontInfo(status->font()).pixelSize() * 1.0};
+    };
+    const QSize smallest = shown.view.minimumSize();
+    const QSize asked = QSize(676, 500).expandedTo(smallest);
+    shown.view.resize(asked);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), asked);
+    const Look designed = look();
+
+    shown.view.resize(1200, 800);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), QSize(1200, 800));
+    const Look large = look();
+    const double scale = large.font / designed.font;
+    QVERIFY2(scale > 1.3, qPrintable(QString::number(scale)));
+    for (const auto& [name, grown] :
+         {std::pair{"icon", large.icon / designed.icon},
+          std::pair{"check box", large.indicator / designed.indicator},
+          std::pair{"spacing", large.spacing / designed.spacing}}) {
+      QVERIFY2(std::abs(grown / scale - 1) < 0.2,
+               qPrintable(QString("%1 grew %2 times, the font %3").arg(name).arg(grown).arg(scale)));
+    }
+    QCOMPARE(large.menuFont, designed.menuFont);
+    QCOMPARE(large.statusFont, designed.statusFont);
+    QCOMPARE(menu->height(), menu->sizeHint().height());
+
+    // Back in one step, and at the size in between too.
+    shown.view.resize(asked);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), asked);
+    QCOMPARE(look().font, designed.font);
+    QCOMPARE(look().icon, designed.icon);
+    shown.view.resize(1200, 800);
+    QCoreApplication::processEvents();
+    shown.view.resize(900, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), QSize(900, 600));
+    // Below the smallest size the window stops at it.
+    shown.view.resize(200, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), smallest);
   }
 
   void pointingAtABarSaysWhatItCountsAndTheChartSavesAsPicture() {
