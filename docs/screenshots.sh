@@ -2,8 +2,8 @@
 # Opens every tab and dialog of the program under Xvfb on a screen of 1280x800, of
 # 1920x1080 and of 1920x1080 at 200 % (QT_SCALE_FACTOR=2), saves a picture of each and
 # fails when a text is clipped or elided where the widgets tell it. The main window is
-# shown at its smallest size ("klein") and filling the screen ("gross"); the dialogs at the
-# size they open with. The checks are those of tests/qt/screens_test.cpp, which CTest also
+# shown at its smallest size ("klein"), as wide at the designed height ("entworfen") and
+# filling the screen ("gross"); the dialogs at the size they open with. The checks are those of tests/qt/screens_test.cpp, which CTest also
 # runs on the offscreen platform.
 #
 #   docs/screenshots.sh [BUILD_FOLDER [PICTURE_FOLDER]]

@@ -136,9 +136,10 @@ void MainWindowView::applyScale() {
   // The largest scale at which the tab area's smallest size fits the room, estimated from
   // the size at scale 1 and then measured: the fonts do not grow exactly in step.
   const QSize room = ui_->tabs->parentWidget()->contentsRect().size();
-  double scale = std::min({form_.frame.tabScale,
-                           static_cast<double>(room.width()) / designedTabsMinimum_.width(),
-                           static_cast<double>(room.height()) / designedTabsMinimum_.height()});
+  double scale =
+      std::min({form_.frame.tabScale,
+                static_cast<double>(room.width()) / std::max(1, designedTabsMinimum_.width()),
+                static_cast<double>(room.height()) / std::max(1, designedTabsMinimum_.height())});
   for (int attempt = 0; attempt < 4; ++attempt) {
     if (scale != appliedScale_) setTabAreaScale(scale);
     const QSize needed = ui_->tabs->minimumSizeHint();

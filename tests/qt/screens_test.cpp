@@ -1,5 +1,5 @@
-// Every tab and dialog on the screen the test runs on: the main window at its smallest size
-// and filling the screen, each dialog at its own size. No text may be clipped or elided
+// Every tab and dialog on the screen the test runs on: the main window at its smallest size,
+// as wide at the designed height and filling the screen, each dialog at its own size. No text may be clipped or elided
 // where the widgets tell it: a widget smaller than the size its text needs, a widget cut
 // off by its parent, a tab squeezed, a chart text cut short. With KALKUAT_SCREENSHOTS
 // naming a folder, a picture of each is saved there ("1280x800-100-Diagramm-gross.png").
@@ -209,7 +209,7 @@ class ScreensTest : public QObject {
   }
 
  private slots:
-  // Every tab at the window's smallest size, and filling the screen.
+  // Every tab at the window's smallest size, at the designed height and filling the screen.
   void everyTabFitsTheWindowFromItsSmallestSizeToTheScreen() {
     Shown shown;
     auto* tabs = shown.view.findChild<QTabWidget*>("tabs");
@@ -218,7 +218,12 @@ class ScreensTest : public QObject {
     QVERIFY2(smallest.width() <= screen.width() && smallest.height() <= screen.height(),
              qPrintable("the smallest window " + sizeText(smallest) +
                         " does not fit the screen " + sizeText(screen)));
-    const std::pair<const char*, QSize> sizes[] = {{"klein", smallest}, {"gross", screen}};
+    // The smallest window, the smallest as wide at the designed height (the tab area at
+    // scale 1), and the whole screen.
+    const std::pair<const char*, QSize> sizes[] = {
+        {"klein", smallest},
+        {"entworfen", QSize(smallest.width(), WindowFrame::kDesignedHeight).expandedTo(smallest)},
+        {"gross", screen}};
     for (const auto& [sizeName, size] : sizes) {
       shown.view.resize(size);
       settle();
