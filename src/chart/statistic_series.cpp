@@ -112,8 +112,7 @@ std::string valueAxisTitle(BarMeaning meaning) {
   return {};
 }
 
-DrawnValueAxis drawnValueAxis(const StatisticSeries& chart, double axisLength,
-                              double tickSpacing) {
+DrawnValueAxis drawnValueAxis(const StatisticSeries& chart, double axisLength, double tickSpacing) {
   // Every statistic counts, so no bar lies below 0.
   double largest = chart.rangeMaximum();
   for (const ChartPoint& point : chart.bars.points) largest = std::max(largest, point.y);

@@ -78,9 +78,9 @@ std::string valueAxisTitle(BarMeaning meaning);
 // The value axis as the chart draws it. It starts at 0, so that the smallest bar keeps
 // its height (the range the generator reads is not changed by it), and ends at the first
 // tick at or above the largest of the range's maximum and the bars; an empty chart (or
-// one of zeros) is drawn 0..1. Its ticks stand at a regular whole-number step, the smallest of 1, 2, 5,
-// 10, 20, 50, ... whose ticks lie at least `tickSpacing` apart on an axis `axisLength`
-// long (0 or less: an axis not laid out yet, given room for five steps).
+// one of zeros) is drawn 0..1. Its ticks stand at a regular whole-number step, the smallest of 1,
+// 2, 5, 10, 20, 50, ... whose ticks lie at least `tickSpacing` apart on an axis `axisLength` long
+// (0 or less: an axis not laid out yet, given room for five steps).
 struct DrawnValueAxis {
   double minimum = 0;
   double maximum = 1;

@@ -63,8 +63,8 @@ ReportPage slipPage(const TipGrid& tips, int slipTop, int slipLeft,
       const std::string& text = tips.text(tip, index);
       if (text.empty()) continue;
       const int n = std::stoi(text);  // the grid holds 1..45 or nothing
-      page.texts.push_back(
-          cross("Tipp " + std::to_string(tip) + ": " + text, numberCross(box, n), slipLeft, slipTop));
+      page.texts.push_back(cross("Tipp " + std::to_string(tip) + ": " + text, numberCross(box, n),
+                                 slipLeft, slipTop));
     }
   }
 
@@ -75,17 +75,17 @@ ReportPage slipPage(const TipGrid& tips, int slipTop, int slipLeft,
   };
   if (sunday != wednesday) mark(kOneDayMark);
   if (sunday && wednesday) mark(kBothDaysMark);
-  const bool jokers[] = {settings.joker3.checked, settings.joker2.checked,
-                         settings.joker1.checked, settings.jokers() == 0};
+  const bool jokers[] = {settings.joker3.checked, settings.joker2.checked, settings.joker1.checked,
+                         settings.jokers() == 0};
   for (std::size_t i = 0; i < kJokerMarks.size(); ++i) {
     if (jokers[i]) mark(kJokerMarks[i]);
   }
 
   // The picture moves with the offsets, so that its boxes stand where the crosses go.
   if (settings.showPicture.checked && !picturePath.empty()) {
-    page.picture = ReportPicture{picturePath, slipLeft + kSlipPictureArea.x,
-                                 slipTop + kSlipPictureArea.y, kSlipPictureArea.width,
-                                 kSlipPictureArea.height};
+    page.picture =
+        ReportPicture{picturePath, slipLeft + kSlipPictureArea.x, slipTop + kSlipPictureArea.y,
+                      kSlipPictureArea.width, kSlipPictureArea.height};
   }
   return page;
 }

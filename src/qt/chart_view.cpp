@@ -107,8 +107,8 @@ void ChartView::takeFonts() {
   QFont labels = base;
   if (base.pointSizeF() > 0) labels.setPointSizeF(base.pointSizeF() * 0.8);
   chart_->setTitleFont(base);
-  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categoryAxis_),
-                              static_cast<QAbstractAxis*>(valueAxis_)}) {
+  for (QAbstractAxis* axis :
+       {static_cast<QAbstractAxis*>(categoryAxis_), static_cast<QAbstractAxis*>(valueAxis_)}) {
     axis->setTitleFont(titles);
     axis->setLabelsFont(labels);
   }
@@ -211,8 +211,9 @@ QList<ChartView::DrawnLabel> ChartView::drawnBottomLabels() const {
     const QRectF box = text->sceneBoundingRect();
     // The labels sit just below the plot, between its sides; the left axis's lowest label
     // lies beside the plot, the axis title below the labels.
-    if (text->toPlainText() == categoryAxis_->titleText() || box.center().y() < plot.bottom() || box.center().y() > plot.bottom() + 2 * lineHeight ||
-        box.center().x() < plot.left() || box.center().x() > plot.right()) {
+    if (text->toPlainText() == categoryAxis_->titleText() || box.center().y() < plot.bottom() ||
+        box.center().y() > plot.bottom() + 2 * lineHeight || box.center().x() < plot.left() ||
+        box.center().x() > plot.right()) {
       continue;
     }
     found.append({text->toPlainText(), box});

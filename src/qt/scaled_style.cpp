@@ -15,8 +15,8 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
   return scaled(QProxyStyle::pixelMetric(metric, option, widget));
 }
 
-int ScaledStyle::layoutSpacing(QSizePolicy::ControlType control1,
-                               QSizePolicy::ControlType control2, Qt::Orientation orientation,
-                               const QStyleOption* option, const QWidget* widget) const {
+int ScaledStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                               Qt::Orientation orientation, const QStyleOption* option,
+                               const QWidget* widget) const {
   return scaled(QProxyStyle::layoutSpacing(control1, control2, orientation, option, widget));
 }

@@ -48,8 +48,8 @@ inline void reserveWidthFor(QLabel* label, const QStringList& texts) {
     widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
   }
   const QMargins margins = label->contentsMargins();
-  label->setMinimumWidth(
-      std::max(label->minimumWidth(), widest + margins.left() + margins.right() + 2 * label->margin()));
+  label->setMinimumWidth(std::max(label->minimumWidth(),
+                                  widest + margins.left() + margins.right() + 2 * label->margin()));
 }
 
 // The widest draw a label of the draw on show holds: two-digit numbers on a Wednesday,

@@ -9,12 +9,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinter>
-#include <QSet>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -221,8 +221,8 @@ std::vector<QImage> printed(const std::vector<ReportPage>& pages, double dotsPer
   const double pixelsPerUnit = dotsPerInch / kReportUnitsPerInch;
   const ReportPage& page = pages.front();
   const int width = qRound(page.widthMm() / 25.4 * dotsPerInch);
-  const int height = std::min(qRound(page.heightMm() / 25.4 * dotsPerInch),
-                              qRound(lowest * pixelsPerUnit));
+  const int height =
+      std::min(qRound(page.heightMm() / 25.4 * dotsPerInch), qRound(lowest * pixelsPerUnit));
   QProcess pdftoppm;
   pdftoppm.start("pdftoppm", {"-r", QString::number(dotsPerInch), "-x", "0", "-y", "0", "-W",
                               QString::number(width), "-H", QString::number(height), "-png", pdf,
@@ -329,15 +329,16 @@ class PrintTest : public QObject {
         }
         // Every number of every box, both day boxes and the four Joker boxes.
         QCOMPARE(crossed.size(), 12 * 45 + 6);
-        for (const char* name : {"Tipp 1: 1", "Tipp 12: 45", "Samstag", "Mittwoch", "Joker3",
-                                 "Spiel77Nein"}) {
+        for (const char* name :
+             {"Tipp 1: 1", "Tipp 12: 45", "Samstag", "Mittwoch", "Joker3", "Spiel77Nein"}) {
           QVERIFY2(crossed.contains(name), name);
         }
       }
     }
-    qInfo("%d crosses, the farthest %.3f mm from its box's centre, on average %.3f mm across "
-          "and %.3f mm down",
-          count, largest, sum.x() / count, sum.y() / count);
+    qInfo(
+        "%d crosses, the farthest %.3f mm from its box's centre, on average %.3f mm across "
+        "and %.3f mm down",
+        count, largest, sum.x() / count, sum.y() / count);
   }
 
   void aSlipFromTheWindowShowsInThePreviewAndSavesAsPdf() {

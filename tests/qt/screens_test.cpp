@@ -1,7 +1,7 @@
 // Every tab and dialog on the screen the test runs on: the main window at its smallest size,
-// as wide at the designed height and filling the screen, each dialog at its own size. No text may be clipped or elided
-// where the widgets tell it: a widget smaller than the size its text needs, a widget cut
-// off by its parent, a tab squeezed, a chart text cut short. With KALKUAT_SCREENSHOTS
+// as wide at the designed height and filling the screen, each dialog at its own size. No text may
+// be clipped or elided where the widgets tell it: a widget smaller than the size its text needs, a
+// widget cut off by its parent, a tab squeezed, a chart text cut short. With KALKUAT_SCREENSHOTS
 // naming a folder, a picture of each is saved there ("1280x800-100-Diagramm-gross.png").
 // docs/screenshots.sh runs this under Xvfb at 1280x800, 1920x1080 and at 200 %.
 
@@ -21,8 +21,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -55,8 +55,7 @@ QString nameOf(const QWidget* widget) {
   QString text;
   if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
-  return widget->window()->objectName() + "/" + widget->objectName() + " \"" + text.left(40) +
-         "\"";
+  return widget->window()->objectName() + "/" + widget->objectName() + " \"" + text.left(40) + "\"";
 }
 
 // A widget with text the user reads and whose size hint covers that text whole.
@@ -145,8 +144,7 @@ QStringList clippedTexts(QWidget* root) {
 QString screenName() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal ratio = screen->devicePixelRatio();
-  return sizeText((screen->geometry().size() * ratio)) +
-         QString("-%1").arg(qRound(ratio * 100));
+  return sizeText((screen->geometry().size() * ratio)) + QString("-%1").arg(qRound(ratio * 100));
 }
 
 void saveScreenshot(QWidget* window, const QString& name) {
@@ -204,8 +202,8 @@ class ScreensTest : public QObject {
     settle();
     const QStringList clipped = clippedTexts(window);
     saveScreenshot(window, name);
-    QVERIFY2(clipped.isEmpty(), qPrintable(screenName() + " " + name + ":\n  " +
-                                           clipped.join("\n  ")));
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(screenName() + " " + name + ":\n  " + clipped.join("\n  ")));
   }
 
  private slots:
@@ -216,8 +214,8 @@ class ScreensTest : public QObject {
     const QSize screen = shown.view.screen()->availableGeometry().size();
     const QSize smallest = shown.view.minimumSize();
     QVERIFY2(smallest.width() <= screen.width() && smallest.height() <= screen.height(),
-             qPrintable("the smallest window " + sizeText(smallest) +
-                        " does not fit the screen " + sizeText(screen)));
+             qPrintable("the smallest window " + sizeText(smallest) + " does not fit the screen " +
+                        sizeText(screen)));
     // The smallest window, the smallest as wide at the designed height (the tab area at
     // scale 1), and the whole screen.
     const std::pair<const char*, QSize> sizes[] = {
@@ -259,8 +257,8 @@ class ScreensTest : public QObject {
     slipView.syncFromModel();
     ScriptChooserView chooserView(shown.form.scriptChooser, shown.interaction);
     chooserView.syncFromModel();
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&entryView, &numberView, &slipView,
-                                                           &chooserView}) {
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{&entryView, &numberView, &slipView, &chooserView}) {
       dialog->show();
       QVERIFY(QTest::qWaitForWindowExposed(dialog));
       checkAndSave(dialog, dialog->objectName());

@@ -319,7 +319,9 @@ class ViewsTest : public QObject {
       if (labels[i].box.bottom() > labels[i - 1].box.top()) return "labels touch: " + drawn;
     }
     if (labels.size() != chart.valueAxis()->tickCount()) {
-      return QString("%1 ticks, %2 labels: ").arg(chart.valueAxis()->tickCount()).arg(labels.size()) +
+      return QString("%1 ticks, %2 labels: ")
+                 .arg(chart.valueAxis()->tickCount())
+                 .arg(labels.size()) +
              drawn;
     }
     double tallest = 0;
@@ -350,8 +352,8 @@ class ViewsTest : public QObject {
         {"chartOverdueButton", "Zahl", "Ziehungen ohne die Zahl"},
         {"tipDistributionButton", "Zahl", "Anzahl in den Tipps"},
     };
-    for (const QSize size : {QSize(WindowFrame::kDesignedWidth, WindowFrame::kDesignedHeight),
-                             QSize(1920, 1080)}) {
+    for (const QSize size :
+         {QSize(WindowFrame::kDesignedWidth, WindowFrame::kDesignedHeight), QSize(1920, 1080)}) {
       shown.view.resize(size);
       for (const Case& c : cases) {
         shown.button(c.button)->click();
@@ -547,12 +549,12 @@ class ViewsTest : public QObject {
     const Look large = look();
     const double scale = large.font / designed.font;
     QVERIFY2(scale > 1.3, qPrintable(QString::number(scale)));
-    for (const auto& [name, grown] :
-         {std::pair{"icon", large.icon / designed.icon},
-          std::pair{"check box", large.indicator / designed.indicator},
-          std::pair{"spacing", large.spacing / designed.spacing}}) {
-      QVERIFY2(std::abs(grown / scale - 1) < 0.2,
-               qPrintable(QString("%1 grew %2 times, the font %3").arg(name).arg(grown).arg(scale)));
+    for (const auto& [name, grown] : {std::pair{"icon", large.icon / designed.icon},
+                                      std::pair{"check box", large.indicator / designed.indicator},
+                                      std::pair{"spacing", large.spacing / designed.spacing}}) {
+      QVERIFY2(
+          std::abs(grown / scale - 1) < 0.2,
+          qPrintable(QString("%1 grew %2 times, the font %3").arg(name).arg(grown).arg(scale)));
     }
     QCOMPARE(large.menuFont, designed.menuFont);
     QCOMPARE(large.statusFont, designed.statusFont);

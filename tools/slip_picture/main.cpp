@@ -20,8 +20,8 @@ using lotto::SlipRect;
 constexpr int kScale = 3;  // pixels per layout unit
 
 const QColor kPaper(255, 248, 240);
-const QColor kLine(200, 30, 30);        // the boxes' lines and the titles
-const QColor kNumber(215, 170, 170);    // a box's caption: pale, a cross reads over it
+const QColor kLine(200, 30, 30);           // the boxes' lines and the titles
+const QColor kNumber(215, 170, 170);       // a box's caption: pale, a cross reads over it
 const QColor kOtherColumn(250, 234, 224);  // the boxes of every other column
 
 QRectF inPicture(const SlipRect& rect) {
@@ -74,15 +74,16 @@ int main(int argc, char** argv) {
     return QRectF(first.topLeft(), last.bottomRight());
   };
   for (int box = 0; box < lotto::kSlipBoxes; ++box) {
-    if ((box / 2) % 2 == 1) painter.fillRect(blockOf(box).adjusted(-0.5, -0.5, 0.5, 0.5), kOtherColumn);
+    if ((box / 2) % 2 == 1)
+      painter.fillRect(blockOf(box).adjusted(-0.5, -0.5, 0.5, 0.5), kOtherColumn);
   }
   for (int box = 0; box < lotto::kSlipBoxes; ++box) {
     const QRectF block = blockOf(box);
     const bool upper = box % 2 == 0;
     painter.setPen(kLine);
-    painter.drawText(QRectF(block.left(), upper ? block.top() - 11 : block.bottom() + 1,
-                            block.width(), 10),
-                     Qt::AlignCenter, QString("%1. Tipp").arg(box + 1));
+    painter.drawText(
+        QRectF(block.left(), upper ? block.top() - 11 : block.bottom() + 1, block.width(), 10),
+        Qt::AlignCenter, QString("%1. Tipp").arg(box + 1));
     for (int number = 1; number <= 45; ++number) {
       drawBox(painter, lotto::numberCross(box, number), QString::number(number));
     }
