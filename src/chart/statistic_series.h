@@ -45,7 +45,7 @@ class StatisticSeries {
   BarSeries bars;         // green; every statistic writes its result here
   ValueAxis valueAxis;
   bool bottomAxisAutomatic = true;
-  std::string caption;  // title of the bottom axis
+  std::string caption;  // the chart's title
   BarMeaning meaning = BarMeaning::None;
 
   // The start of every statistic: bars active and emptied, spareSeries inactive, the bars
