@@ -515,6 +515,10 @@ TEST_F(SlipPrint, TheDialogOpensPresetAndThePreviewShowsThePage) {
   print();
   ASSERT_TRUE(fakes.report.pages.back().picture);
   EXPECT_EQ(fakes.report.pages.back().picture->path, dir.file("schein.jpg"));
+  // The picture moves with the offsets, as the crosses do: at the defaults (84, 29) it
+  // stands 4 units below the page's top edge, at 90 / 31 six lower and two to the right.
+  EXPECT_EQ(fakes.report.pages.back().picture->x, 2);
+  EXPECT_EQ(fakes.report.pages.back().picture->y, 10);
   EXPECT_EQ(fakes.report.pages.back().heightMm(), 148);  // no paper chosen: the last size
   EXPECT_TRUE(form.slipSettings.joker3.checked);         // the dialog keeps its boxes
 

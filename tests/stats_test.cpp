@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "evaluation/scoring.h"
 #include "platform/dates.h"
@@ -359,6 +360,49 @@ TEST_F(Statistics, EveryStatisticDescribesItsBars) {
   plain.beginStatistic();
   plain.addPoint(3, 7);
   EXPECT_EQ(barDescription(plain, 0), "3: 7");
+}
+
+// The drawn value axis: from 0 to the first tick at or above the tallest bar or the
+// range's maximum, at the smallest step of 1, 2, 5, 10, ... whose ticks keep their spacing.
+TEST(ChartAxis, TheValueAxisIsDrawnFromZeroAtARegularStep) {
+  struct Case {
+    const char* name;
+    std::vector<double> bars;
+    std::optional<std::pair<double, double>> fixedRange;
+    double axisLength;
+    double maximum;
+    long long step;
+  };
+  const Case cases[] = {
+      // The frequency's range starts at its smallest count; the axis at 0.
+      {"frequency", {520, 491, 548}, std::pair{491.0, 548.0}, 300, 600, 100},
+      {"frequency, tall", {520, 491, 548}, std::pair{491.0, 548.0}, 600, 550, 50},
+      {"triples", {1, 10, 7}, std::pair{1.0, 10.0}, 300, 10, 1},
+      {"triples, short", {1, 10, 7}, std::pair{1.0, 10.0}, 150, 10, 2},
+      {"tips", {0, 7, 2}, std::pair{0.0, 7.0}, 300, 7, 1},
+      {"quadruples", {2, 1, 0}, std::nullopt, 300, 2, 1},
+      {"ticks just far enough apart", {7}, std::nullopt, 210, 7, 1},
+      {"no room: one step over all", {7}, std::nullopt, 10, 10, 10},
+      {"not laid out yet: five steps", {548}, std::nullopt, 0, 600, 200},
+      {"empty", {}, std::nullopt, 300, 1, 1},
+      {"zeros", {0, 0}, std::pair{0.0, 0.0}, 300, 1, 1},
+      // A fixed maximum above the bars is kept in view.
+      {"fixed above the bars", {3}, std::pair{0.0, 12.0}, 300, 12, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StatisticSeries series;
+    series.beginStatistic();
+    for (std::size_t i = 0; i < c.bars.size(); ++i) {
+      series.addPoint(static_cast<double>(i + 1), c.bars[i]);
+    }
+    if (c.fixedRange) series.fixValueRange(c.fixedRange->first, c.fixedRange->second);
+    const DrawnValueAxis axis = drawnValueAxis(series, c.axisLength, 30);
+    EXPECT_EQ(axis.minimum, 0);
+    EXPECT_EQ(axis.maximum, c.maximum);
+    EXPECT_EQ(axis.step, c.step);
+    EXPECT_EQ(axis.tickCount(), static_cast<int>(c.maximum) / c.step + 1);
+  }
 }
 
 TEST(ChartPicture, TheProposedNameComesFromTheCaption) {

@@ -24,7 +24,9 @@ struct WindowFrame {
   State windowState = State::Normal;
   using Page = MainPage;
   Page activePage = Page::Tips;
-  // Factor by which the tab area (positions, sizes, fonts) is scaled against its design.
+  // Factor by which the tab area (positions, sizes, fonts) is scaled against its design;
+  // where the window is too narrow for it, the view draws the tab area at the largest
+  // scale below it at which every tab fits.
   double tabScale = 1.0;
   std::int32_t scaledHeight = 0;  // window height at the last rescale
 };

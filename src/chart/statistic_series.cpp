@@ -76,6 +76,64 @@ std::string barDescription(const StatisticSeries& chart, std::size_t position) {
   return whole(point.x) + ": " + whole(point.y);
 }
 
+std::string bottomAxisTitle(BarMeaning meaning) {
+  switch (meaning) {
+    case BarMeaning::DrawsWithNumber:
+    case BarMeaning::DrawsSinceNumber:
+    case BarMeaning::TimesInTips:
+      return "Zahl";
+    case BarMeaning::DrawsWithQuersumme:
+      return "Quersumme";
+    case BarMeaning::DrawsWithPair:
+      return "Paar ab Zahl";
+    case BarMeaning::DrawsWithTriple:
+      return "Dreier ab Zahl";
+    case BarMeaning::DrawsWithQuadruple:
+      return "Vierer ab Zahl";
+    case BarMeaning::None:
+      break;
+  }
+  return {};
+}
+
+std::string valueAxisTitle(BarMeaning meaning) {
+  switch (meaning) {
+    case BarMeaning::DrawsWithNumber:
+    case BarMeaning::DrawsWithQuersumme:
+    case BarMeaning::DrawsWithPair:
+    case BarMeaning::DrawsWithTriple:
+    case BarMeaning::DrawsWithQuadruple:
+      return "Anzahl der Ziehungen";
+    case BarMeaning::DrawsSinceNumber:
+      return "Ziehungen ohne die Zahl";
+    case BarMeaning::TimesInTips:
+      return "Anzahl in den Tipps";
+    case BarMeaning::None:
+      break;
+  }
+  return {};
+}
+
+DrawnValueAxis drawnValueAxis(const StatisticSeries& chart, double axisLength, double tickSpacing) {
+  // Every statistic counts, so no bar lies below 0.
+  double largest = chart.rangeMaximum();
+  for (const ChartPoint& point : chart.bars.points) largest = std::max(largest, point.y);
+  if (!(largest > 0) || largest > 1e15) largest = 1;
+  const double length = axisLength > 0 ? axisLength : 5 * tickSpacing;
+
+  DrawnValueAxis axis;
+  for (long long decade = 1;; decade *= 10) {
+    for (const long long factor : {1, 2, 5}) {
+      axis.step = factor * decade;
+      const auto step = static_cast<double>(axis.step);
+      axis.maximum = std::ceil(largest / step) * step;
+      const double steps = axis.maximum / step;
+      // A step as large as the whole range always fits: a tick at either end.
+      if (length / steps >= tickSpacing || steps <= 1) return axis;
+    }
+  }
+}
+
 std::string chartFileName(const std::string& caption) {
   std::string name = caption.substr(0, std::min(caption.find("  "), caption.find_first_of("!?,:")));
   for (char& c : name) {

@@ -46,7 +46,7 @@ class StatisticSeries {
   BarSeries bars;         // green; every statistic writes its result here
   ValueAxis valueAxis;
   bool bottomAxisAutomatic = true;
-  std::string caption;  // title of the bottom axis
+  std::string caption;  // the chart's title
   BarMeaning meaning = BarMeaning::None;
 
   // The start of every statistic: bars active and emptied, spareSeries inactive, the bars
@@ -69,6 +69,27 @@ class StatisticSeries {
 
 // The words for bar `position`, as its tooltip shows them: "Zahl 17: 582 Ziehungen".
 std::string barDescription(const StatisticSeries& chart, std::size_t position);
+
+// The titles of the chart's axes: what a bar stands for ("Zahl", "Quersumme", "Paar ab
+// Zahl") and what its height counts ("Anzahl der Ziehungen"); empty for a chart without
+// words.
+std::string bottomAxisTitle(BarMeaning meaning);
+std::string valueAxisTitle(BarMeaning meaning);
+
+// The value axis as the chart draws it. It starts at 0, so that the smallest bar keeps
+// its height (the range the generator reads is not changed by it), and ends at the first
+// tick at or above the largest of the range's maximum and the bars; an empty chart (or
+// one of zeros) is drawn 0..1. Its ticks stand at a regular whole-number step, the smallest of 1,
+// 2, 5, 10, 20, 50, ... whose ticks lie at least `tickSpacing` apart on an axis `axisLength` long
+// (0 or less: an axis not laid out yet, given room for five steps).
+struct DrawnValueAxis {
+  double minimum = 0;
+  double maximum = 1;
+  long long step = 1;
+  // The ticks from minimum to maximum, both ends included.
+  int tickCount() const { return static_cast<int>(maximum / static_cast<double>(step)) + 1; }
+};
+DrawnValueAxis drawnValueAxis(const StatisticSeries& chart, double axisLength, double tickSpacing);
 
 // The file name proposed for a picture of the chart: the caption up to its first pause
 // (two blanks, or one of "!?,:"), without characters a file name cannot hold, ".png".

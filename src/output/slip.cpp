@@ -1,20 +1,18 @@
 #include "output/slip.h"
 
+#include "output/slip_layout.h"
 #include "platform/dates.h"
 #include "platform/german.h"
 
 namespace lotto {
 namespace {
 
-constexpr int kBoxColumnStep = 87;
-constexpr int kBoxRowStep = 120;
-constexpr int kNumberPitch = 15;
-
-ReportText cross(std::string name, double x, double y) {
+// The cross at `at` from the slip's origin, which lies at (left, top) on the page.
+ReportText cross(std::string name, SlipPoint at, int left, int top) {
   ReportText text;
   text.name = std::move(name);
-  text.x = x;
-  text.y = y;
+  text.x = left + at.x;
+  text.y = top + at.y;
   text.text = "x";
   return text;
 }
@@ -65,26 +63,29 @@ ReportPage slipPage(const TipGrid& tips, int slipTop, int slipLeft,
       const std::string& text = tips.text(tip, index);
       if (text.empty()) continue;
       const int n = std::stoi(text);  // the grid holds 1..45 or nothing
-      // Two boxes a column; in a box six numbers a line.
-      const int x = slipLeft + kBoxColumnStep * (box / 2) + kNumberPitch * ((n - 1) % 6);
-      const int y = slipTop + kBoxRowStep * (box % 2) + kNumberPitch * ((n - 1) / 6);
-      page.texts.push_back(cross("Tipp " + std::to_string(tip) + ": " + text, x, y));
+      page.texts.push_back(cross("Tipp " + std::to_string(tip) + ": " + text, numberCross(box, n),
+                                 slipLeft, slipTop));
     }
   }
 
   const bool sunday = settings.sunday.checked;
   const bool wednesday = settings.wednesday.checked;
-  if (sunday != wednesday) page.texts.push_back(cross("Samstag", slipLeft + 103, slipTop + 272));
-  if (sunday && wednesday) page.texts.push_back(cross("Mittwoch", slipLeft + 118, slipTop + 272));
-  if (settings.joker3.checked) page.texts.push_back(cross("Joker3", slipLeft + 305, slipTop + 300));
-  if (settings.joker2.checked) page.texts.push_back(cross("Super6", slipLeft + 320, slipTop + 300));
-  if (settings.joker1.checked)
-    page.texts.push_back(cross("Spiel77Ja", slipLeft + 335, slipTop + 300));
-  if (settings.jokers() == 0)
-    page.texts.push_back(cross("Spiel77Nein", slipLeft + 350, slipTop + 300));
+  const auto mark = [&](const SlipMark& at) {
+    page.texts.push_back(cross(at.name, at.cross, slipLeft, slipTop));
+  };
+  if (sunday != wednesday) mark(kOneDayMark);
+  if (sunday && wednesday) mark(kBothDaysMark);
+  const bool jokers[] = {settings.joker3.checked, settings.joker2.checked, settings.joker1.checked,
+                         settings.jokers() == 0};
+  for (std::size_t i = 0; i < kJokerMarks.size(); ++i) {
+    if (jokers[i]) mark(kJokerMarks[i]);
+  }
 
+  // The picture moves with the offsets, so that its boxes stand where the crosses go.
   if (settings.showPicture.checked && !picturePath.empty()) {
-    page.picture = ReportPicture{picturePath, 0, 4, 793, 481};
+    page.picture =
+        ReportPicture{picturePath, slipLeft + kSlipPictureArea.x, slipTop + kSlipPictureArea.y,
+                      kSlipPictureArea.width, kSlipPictureArea.height};
   }
   return page;
 }

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -71,11 +72,18 @@ ChartView::ChartView(QWidget* parent)
     series->attachAxis(categoryAxis_);
     series->attachAxis(valueAxis_);
   }
+  // Whole numbers at the ticks placeValueTicks sets, and no ticks between them.
   valueAxis_->setLabelFormat("%d");
+  valueAxis_->setTickType(QValueAxis::TicksFixed);
+  valueAxis_->setMinorTickCount(0);
   categoryAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   categoryAxis_->setGridLineVisible(false);
 
-  connect(chart_, &QChart::plotAreaChanged, this, [this] { placeLabels(); });
+  takeFonts();
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    placeLabels();
+    placeValueTicks();
+  });
   connect(bars_, &QBarSet::hovered, this, [this](bool status, int index) {
     if (status) {
       QToolTip::showText(QCursor::pos(), toolTipOf(index), view_);
@@ -85,15 +93,45 @@ ChartView::ChartView(QWidget* parent)
   });
 }
 
+void ChartView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) takeFonts();
+}
+
+void ChartView::takeFonts() {
+  // The title in the widget's font, the axis titles in bold, the labels at four fifths of
+  // it, so that a maximised window has room for a number under every one of 45 bars.
+  const QFont base = font();
+  QFont titles = base;
+  titles.setBold(true);
+  QFont labels = base;
+  if (base.pointSizeF() > 0) labels.setPointSizeF(base.pointSizeF() * 0.8);
+  chart_->setTitleFont(base);
+  for (QAbstractAxis* axis :
+       {static_cast<QAbstractAxis*>(categoryAxis_), static_cast<QAbstractAxis*>(valueAxis_)}) {
+    axis->setTitleFont(titles);
+    axis->setLabelsFont(labels);
+  }
+  bars_->setLabelFont(labels);
+  // The label steps depend on the labels' size.
+  labelStep_ = 0;
+  placeLabels();
+  placeValueTicks();
+}
+
 void ChartView::showSeries(const lotto::StatisticSeries& series) {
   series1_->setVisible(series.spareSeries.active);
   series2_->setVisible(series.bars.active);
   series1_->setLabelsVisible(series.spareSeries.marks);
   series2_->setLabelsVisible(series.bars.marks);
-  // The axis title is rich text: the caption's runs of blanks must survive.
+  // The title is rich text: the caption's runs of blanks must survive.
   const QString title =
       QString::fromStdString(series.caption).toHtmlEscaped().replace(' ', "&nbsp;");
-  if (categoryAxis_->titleText() != title) categoryAxis_->setTitleText(title);
+  if (chart_->title() != title) chart_->setTitle(title);
+  const QString bottomTitle = QString::fromStdString(lotto::bottomAxisTitle(series.meaning));
+  if (categoryAxis_->titleText() != bottomTitle) categoryAxis_->setTitleText(bottomTitle);
+  const QString valueTitle = QString::fromStdString(lotto::valueAxisTitle(series.meaning));
+  if (valueAxis_->titleText() != valueTitle) valueAxis_->setTitleText(valueTitle);
 
   const bool pointsChanged = first_ || shown_.bars.points != series.bars.points;
   shown_ = series;
@@ -109,11 +147,20 @@ void ChartView::showSeries(const lotto::StatisticSeries& series) {
     placeLabels();
   }
 
-  // A range without height (no points, or all values equal) is drawn one unit high.
-  const double minimum = series.rangeMinimum();
-  const double maximum = std::max(series.rangeMaximum(), minimum + 1);
-  if (valueAxis_->min() != minimum || valueAxis_->max() != maximum)
-    valueAxis_->setRange(minimum, maximum);
+  placeValueTicks();
+}
+
+void ChartView::placeValueTicks() {
+  // A new range moves the plot while the axis is being set; its height stays.
+  if (placingValueTicks_) return;
+  const QScopedValueRollback placing(placingValueTicks_, true);
+  // Ticks at least two lines of the labels' font apart.
+  const double spacing = 2 * QFontMetricsF(valueAxis_->labelsFont()).height();
+  const lotto::DrawnValueAxis axis =
+      lotto::drawnValueAxis(shown_, chart_->plotArea().height(), spacing);
+  if (valueAxis_->min() != axis.minimum || valueAxis_->max() != axis.maximum)
+    valueAxis_->setRange(axis.minimum, axis.maximum);
+  if (valueAxis_->tickCount() != axis.tickCount()) valueAxis_->setTickCount(axis.tickCount());
 }
 
 void ChartView::placeLabels() {
@@ -126,7 +173,9 @@ void ChartView::placeLabels() {
   for (const lotto::ChartPoint& point : points) {
     labelWidth = std::max(labelWidth, metrics.horizontalAdvance(number(point.x)));
   }
-  labelWidth += metrics.horizontalAdvance("00") / 2 + 6;
+  // Qt Charts keeps 5 pixels free on either side of a label and cuts a label short that
+  // does not fit between them; one pixel more keeps every label whole.
+  labelWidth += 11;
   const double barWidth = count > 0 ? chart_->plotArea().width() / count : 0;
   const int step = labelStepFor(barWidth, labelWidth);
   if (step == labelStep_) return;
@@ -162,14 +211,38 @@ QList<ChartView::DrawnLabel> ChartView::drawnBottomLabels() const {
     const QRectF box = text->sceneBoundingRect();
     // The labels sit just below the plot, between its sides; the left axis's lowest label
     // lies beside the plot, the axis title below the labels.
-    if (box.center().y() < plot.bottom() || box.center().y() > plot.bottom() + 2 * lineHeight ||
-        box.center().x() < plot.left() || box.center().x() > plot.right()) {
+    if (text->toPlainText() == categoryAxis_->titleText() || box.center().y() < plot.bottom() ||
+        box.center().y() > plot.bottom() + 2 * lineHeight || box.center().x() < plot.left() ||
+        box.center().x() > plot.right()) {
       continue;
     }
     found.append({text->toPlainText(), box});
   }
   std::sort(found.begin(), found.end(), [](const DrawnLabel& a, const DrawnLabel& b) {
     return a.box.center().x() < b.box.center().x();
+  });
+  return found;
+}
+
+QList<ChartView::DrawnLabel> ChartView::drawnValueLabels() const {
+  const QRectF plot = chart_->plotArea();
+  const double lineHeight = QFontMetricsF(valueAxis_->labelsFont()).height();
+  QList<DrawnLabel> found;
+  for (QGraphicsItem* item : chart_->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+    const QRectF box = text->sceneBoundingRect();
+    // The labels stand left of the plot, beside its height; the axis title stands further
+    // left, turned on its side.
+    if (text->rotation() != 0 || box.right() > plot.left() + 1 ||
+        box.center().y() < plot.top() - lineHeight ||
+        box.center().y() > plot.bottom() + lineHeight) {
+      continue;
+    }
+    found.append({text->toPlainText(), box});
+  }
+  std::sort(found.begin(), found.end(), [](const DrawnLabel& a, const DrawnLabel& b) {
+    return a.box.center().y() > b.box.center().y();
   });
   return found;
 }

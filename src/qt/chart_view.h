@@ -14,10 +14,12 @@ class QChart;
 class QChartView;
 class QValueAxis;
 
-// The bar chart of the "Diagramm" tab, drawn with Qt Charts from a StatisticSeries. The
-// bottom axis labels every bar where the numbers fit and every 2nd, 5th, 10th, ... bar
-// where they do not; a bar's tooltip says what it counts; the context menu saves the
-// chart as a PNG picture.
+// The bar chart of the "Diagramm" tab, drawn with Qt Charts from a StatisticSeries, with
+// the caption as its title and a title on either axis. The bottom axis labels every bar
+// where the numbers fit and every 2nd, 5th, 10th, ... bar where they do not; the value
+// axis starts at 0 and labels a tick at every 1, 2, 5, 10, ... that fits the height
+// (drawnValueAxis). A bar's tooltip says what it counts; the context menu saves the chart
+// as a PNG picture.
 class ChartView : public QWidget {
   Q_OBJECT
  public:
@@ -43,14 +45,23 @@ class ChartView : public QWidget {
     QRectF box;
   };
   QList<DrawnLabel> drawnBottomLabels() const;
+  // The value axis labels as the scene draws them, bottom to top, with their boxes.
+  QList<DrawnLabel> drawnValueLabels() const;
 
  signals:
   // "Diagramm speichern …" was chosen.
   void saveRequested();
 
+ protected:
+  // The chart's texts follow the widget's font, which the window scales.
+  void changeEvent(QEvent* event) override;
+
  private:
   // Labels at the step that fits the plot's width.
   void placeLabels();
+  // The value axis's range and ticks for the plot's height.
+  void placeValueTicks();
+  void takeFonts();
 
   QChart* chart_;
   QChartView* view_;
@@ -62,5 +73,6 @@ class ChartView : public QWidget {
   QAction* saveAction_;
   lotto::StatisticSeries shown_;
   int labelStep_ = 0;  // 0: no labels placed yet
+  bool placingValueTicks_ = false;
   bool first_ = true;
 };

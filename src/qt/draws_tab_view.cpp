@@ -12,6 +12,7 @@ DrawsTabView::DrawsTabView(MainWindow& form, CommandRunner runCommand, QWidget* 
   ui_->setupUi(this);
   ui_->checkChosenDateButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   ui_->stopButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  reserveWidthFor(ui_->shownDrawText, {widestDrawText()});
 
   runOnClick(ui_->updateButton, &MainWindow::updateDraws);
   runOnClick(ui_->checkChosenDateButton, &MainWindow::checkTipsAgainstChosenDraw);

@@ -19,13 +19,19 @@ InternetTabView::InternetTabView(MainWindow& form, CommandRunner runCommand, QWi
             [field = field](const QString& text) { field->text = text.toStdString(); });
   }
   for (QLabel* link : {ui_->updateLink, ui_->operatorLink}) link->installEventFilter(this);
+  reserveWidthFor(ui_->operatorLink, {qs(form_.internetOptions.operatorLink.caption)});
+  // The help page's path may be long: it breaks after a slash rather than widen the window.
+  ui_->updateLink->setWordWrap(true);
 }
 
 InternetTabView::~InternetTabView() = default;
 
 void InternetTabView::syncFromModel() {
   syncing_ = true;
-  setTextIfChanged(ui_->updateLink, form_.internetOptions.updateLink.caption);
+  QString path = qs(form_.internetOptions.updateLink.caption);
+  path.replace('/', QString("/") + QChar(0x200B));  // a zero-width space: a place to break
+  if (ui_->updateLink->textFormat() != Qt::PlainText) ui_->updateLink->setTextFormat(Qt::PlainText);
+  if (ui_->updateLink->text() != path) ui_->updateLink->setText(path);
   setTextIfChanged(ui_->operatorLink, form_.internetOptions.operatorLink.caption);
   setTextIfChanged(ui_->proxyHost, form_.internetOptions.proxyHost.text);
   setTextIfChanged(ui_->proxyPort, form_.internetOptions.proxyPort.text);

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QShortcut>
@@ -17,6 +20,7 @@
 #include "qt/internet_tab_view.h"
 #include "qt/options_tab_view.h"
 #include "qt/qt_platform.h"
+#include "qt/scaled_style.h"
 #include "qt/tips_tab_view.h"
 #include "qt/widget_sync.h"
 #include "ui_mainwindow.h"
@@ -28,7 +32,8 @@ MainWindowView::MainWindowView(MainWindow& form, QtUserInteraction& interaction,
       ui_(std::make_unique<Ui::MainWindowForm>()),
       form_(form),
       interaction_(interaction),
-      guard_(new CommandGuard(this)) {
+      guard_(new CommandGuard(this)),
+      tabStyle_(std::make_unique<ScaledStyle>()) {
   ui_->setupUi(this);
   resize(WindowFrame::kDesignedWidth, WindowFrame::kDesignedHeight);
   addTabs();
@@ -47,7 +52,10 @@ MainWindowView::MainWindowView(MainWindow& form, QtUserInteraction& interaction,
   syncFromModel();
 }
 
-MainWindowView::~MainWindowView() = default;
+MainWindowView::~MainWindowView() {
+  // The tab area goes before the style its widgets use.
+  delete ui_->tabs;
+}
 
 void MainWindowView::addTabs() {
   const CommandRunner run{
@@ -97,30 +105,87 @@ void MainWindowView::addStatusPanels() {
 }
 
 void MainWindowView::rememberDesignedSizes() {
+  ensurePolished();
   QList<QWidget*> widgets = ui_->tabs->findChildren<QWidget*>();
   widgets.prepend(ui_->tabs);
   for (QWidget* widget : widgets) {
-    scaled_.push_back(
-        {widget, widget->font().pointSizeF(), widget->minimumSize(), widget->maximumSize()});
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    scaled_.push_back({widget, widget->font().pointSizeF(), widget->minimumSize(),
+                       widget->maximumSize(), button != nullptr ? button->iconSize() : QSize()});
   }
+  for (QLayout* layout : ui_->tabs->findChildren<QLayout*>()) {
+    ScaledLayout entry{layout, layout->contentsMargins(), layout->spacing(), layout->spacing()};
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+      entry.horizontalSpacing = grid->horizontalSpacing();
+      entry.verticalSpacing = grid->verticalSpacing();
+    } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+      entry.horizontalSpacing = form->horizontalSpacing();
+      entry.verticalSpacing = form->verticalSpacing();
+    }
+    scaledLayouts_.push_back(entry);
+  }
+  for (QWidget* widget : widgets) widget->setStyle(tabStyle_.get());
+  // The smallest window is the one in which every tab fits at scale 1; the window never
+  // asks for more, whatever the scale, so that it resizes to any size at or above it in
+  // one step.
+  designedTabsMinimum_ = ui_->tabs->minimumSizeHint();
+  setMinimumSize(minimumSizeHint());
 }
 
 void MainWindowView::applyScale() {
-  if (appliedScale_ == form_.frame.tabScale) return;
-  appliedScale_ = form_.frame.tabScale;
-  const auto scaleSize = [this](QSize size) {
-    const auto scale = [this](int value) {
-      return value >= QWIDGETSIZE_MAX ? value
-                                      : static_cast<int>(std::lround(value * appliedScale_));
-    };
-    return QSize(scale(size.width()), scale(size.height()));
+  // The largest scale at which the tab area's smallest size fits the room, estimated from
+  // the size at scale 1 and then measured: the fonts do not grow exactly in step.
+  const QSize room = ui_->tabs->parentWidget()->contentsRect().size();
+  double scale =
+      std::min({form_.frame.tabScale,
+                static_cast<double>(room.width()) / std::max(1, designedTabsMinimum_.width()),
+                static_cast<double>(room.height()) / std::max(1, designedTabsMinimum_.height())});
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (scale != appliedScale_) setTabAreaScale(scale);
+    const QSize needed = ui_->tabs->minimumSizeHint();
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return;
+    scale *= 0.995 * std::min(static_cast<double>(room.width()) / needed.width(),
+                              static_cast<double>(room.height()) / needed.height());
+  }
+}
+
+void MainWindowView::setTabAreaScale(double scale) {
+  appliedScale_ = scale;
+  const auto length = [scale](int value) {
+    return value >= QWIDGETSIZE_MAX || value <= 0 ? value
+                                                  : static_cast<int>(std::lround(value * scale));
   };
+  const auto size = [&length](QSize designed) {
+    return QSize(length(designed.width()), length(designed.height()));
+  };
+  tabStyle_->setScale(scale);
   for (const ScaledWidget& entry : scaled_) {
     QFont font = entry.widget->font();
-    if (entry.pointSize > 0) font.setPointSizeF(entry.pointSize * appliedScale_);
+    if (entry.pointSize > 0) font.setPointSizeF(entry.pointSize * scale);
     entry.widget->setFont(font);
-    entry.widget->setMinimumSize(scaleSize(entry.minimumSize));
-    entry.widget->setMaximumSize(scaleSize(entry.maximumSize));
+    entry.widget->setMinimumSize(size(entry.minimumSize));
+    entry.widget->setMaximumSize(size(entry.maximumSize));
+    if (entry.iconSize.isValid()) {
+      static_cast<QAbstractButton*>(entry.widget)->setIconSize(size(entry.iconSize));
+    }
+    // The style's lengths have changed: check boxes, frames and margins are measured anew.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(entry.widget, &styleChange);
+  }
+  for (const ScaledLayout& entry : scaledLayouts_) {
+    const QMargins& m = entry.margins;
+    entry.layout->setContentsMargins(length(m.left()), length(m.top()), length(m.right()),
+                                     length(m.bottom()));
+    if (auto* grid = qobject_cast<QGridLayout*>(entry.layout)) {
+      grid->setHorizontalSpacing(length(entry.horizontalSpacing));
+      grid->setVerticalSpacing(length(entry.verticalSpacing));
+    } else if (auto* form = qobject_cast<QFormLayout*>(entry.layout)) {
+      form->setHorizontalSpacing(length(entry.horizontalSpacing));
+      form->setVerticalSpacing(length(entry.verticalSpacing));
+    } else if (entry.horizontalSpacing >= 0) {
+      entry.layout->setSpacing(length(entry.horizontalSpacing));
+    }
+    entry.layout->invalidate();
   }
 }
 
@@ -178,9 +243,9 @@ void MainWindowView::syncCommandControls() {
 void MainWindowView::syncFromModel() {
   syncing_ = true;
   if (windowTitle() != qs(form_.frame.caption)) setWindowTitle(qs(form_.frame.caption));
-  applyScale();
   for (TabView* tab : tabs_) tab->syncFromModel();
   syncCommandControls();
+  if (isVisible()) applyScale();
   setTextIfChanged(findChild<QLabel*>("drawRequestStatus"), form_.statusBar.panels[0]);
   setTextIfChanged(findChild<QLabel*>("progressStatus"), form_.statusBar.panels[1]);
   showProgress(form_.statusBar.progress);
@@ -197,6 +262,7 @@ void MainWindowView::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   form_.onResize(width(), height());
+  applyScale();
   runCommand([this] { form_.onFirstShow(); });
 }
 
@@ -228,7 +294,7 @@ void MainWindowView::noteWindowState() {
 void MainWindowView::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   form_.onResize(width(), height());
-  applyScale();
+  if (isVisible()) applyScale();
 }
 
 }  // namespace lotto

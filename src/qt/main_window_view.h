@@ -11,6 +11,8 @@
 #include "qt/repeat_guard.h"
 
 class QAction;
+class QLayout;
+class ScaledStyle;
 
 namespace Ui {
 class MainWindowForm;
@@ -51,11 +53,19 @@ class MainWindowView : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  // What the tab area's scale changes, as designed.
   struct ScaledWidget {
     QWidget* widget;
     qreal pointSize;
     QSize minimumSize;
     QSize maximumSize;
+    QSize iconSize;  // invalid for a widget without an icon
+  };
+  struct ScaledLayout {
+    QLayout* layout;
+    QMargins margins;
+    int horizontalSpacing;  // -1: the style's spacing, which the scaled style scales
+    int verticalSpacing;
   };
 
   void addTabs();
@@ -64,7 +74,10 @@ class MainWindowView : public QMainWindow {
   void showAbout();
   void noteWindowState();
   void rememberDesignedSizes();
+  // Draws the tab area at the window's scale, or at the largest scale below it at which
+  // every tab fits the window.
   void applyScale();
+  void setTabAreaScale(double scale);
   void syncCommandControls();
   void showProgress(const ProgressBar& bar);
 
@@ -77,6 +90,9 @@ class MainWindowView : public QMainWindow {
   std::vector<std::pair<QAction*, std::string>> followingActions_;
   std::vector<TabView*> tabs_;
   std::vector<ScaledWidget> scaled_;
+  std::vector<ScaledLayout> scaledLayouts_;
+  std::unique_ptr<ScaledStyle> tabStyle_;
+  QSize designedTabsMinimum_;  // the smallest tab area at scale 1
   double appliedScale_ = 1.0;
   bool syncing_ = false;
   bool shown_ = false;

@@ -27,6 +27,9 @@ TipRowView::TipRowView(int tip, MainWindow& form, CommandRunner runCommand, QWid
   ui_->note->setObjectName(prefix + "Note");
   // The labels of all rows are as wide as the widest, so that the fields stand in columns.
   ui_->rowLabel->setMinimumWidth(ui_->rowLabel->fontMetrics().horizontalAdvance("12. Tipp") + 2);
+  // A repeated number, or the hits with the Zusatzzahl; the largest Quersumme.
+  reserveWidthFor(ui_->hits, {"45 mehrfach", "6 + Z"});
+  reserveWidthFor(ui_->quersumme, {"255"});
   const QString editText = QString("%1. Tipp über die Zahlenauswahl bearbeiten").arg(tip);
   ui_->editButton->setToolTip(editText);
   ui_->editButton->setAccessibleName(editText);

@@ -25,6 +25,8 @@ TipsTabView::TipsTabView(MainWindow& form, CommandRunner runCommand, QWidget* pa
       {ui_->luckyNumberButton, QStyle::SP_DialogHelpButton},
   };
   for (const auto& [button, pixmap] : icons) button->setIcon(style()->standardIcon(pixmap));
+  reserveWidthFor(ui_->drawBarText, {widestDrawText()});
+  reserveWidthFor(ui_->drawBarQuersumme, {qs(quersummeText({0, 40, 41, 42, 43, 44, 45, 0, 0}))});
 
   for (int tip = 1; tip <= TipGrid::kTips; ++tip) {
     auto* row = new TipRowView(tip, form_, runner(), this);

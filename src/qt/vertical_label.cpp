@@ -10,8 +10,9 @@ QSize VerticalLabel::sizeHint() const {
   return {horizontal.height(), horizontal.width()};
 }
 
+// The whole text, never cut: a banner is as tall as its text at least.
 QSize VerticalLabel::minimumSizeHint() const {
-  return {fontMetrics().height(), 0};
+  return sizeHint();
 }
 
 void VerticalLabel::paintEvent(QPaintEvent* /*event*/) {

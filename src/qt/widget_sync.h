@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
+#include <algorithm>
 #include <string>
 
 #include "controls/controls.h"
+#include "draws/draw_display.h"
+#include "platform/dates.h"
 #include "qt/colours.h"
 #include "qt/date_convert.h"
 
@@ -33,6 +37,26 @@ inline void setTextIfChanged(QLabel* label, const std::string& text) {
 // tooltip that might be rich text as such).
 inline QString plainToolTip(const QString& text) {
   return Qt::mightBeRichText(text) ? "<qt>" + text.toHtmlEscaped() + "</qt>" : text;
+}
+
+// Keeps a label as wide as the widest of `texts`, so that the window's smallest size does
+// not depend on what the label shows at the moment. Set before the window remembers its
+// designed sizes, so that it scales with them.
+inline void reserveWidthFor(QLabel* label, const QStringList& texts) {
+  int widest = 0;
+  for (const QString& text : texts) {
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+  }
+  const QMargins margins = label->contentsMargins();
+  label->setMinimumWidth(std::max(label->minimumWidth(),
+                                  widest + margins.left() + margins.right() + 2 * label->margin()));
+}
+
+// The widest draw a label of the draw on show holds: two-digit numbers on a Wednesday,
+// with the most blanks after the date any command writes.
+inline QString widestDrawText() {
+  const DrawNumbers numbers = {0, 44, 44, 44, 44, 44, 44, 44, 0};
+  return qs(drawText(dayNumber(2026, 8, 26), numbers, 3));
 }
 
 inline void setTextIfChanged(QLineEdit* edit, const std::string& text) {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -252,6 +253,7 @@ class ViewsTest : public QObject {
     series.addPoint(151, 0);
     series.addPoint(152, 5);
     series.setAutomaticValueRange();
+    series.meaning = BarMeaning::DrawsWithQuersumme;
     series.caption = "Quersummenverteilung     Ziehungen: 7    Quersumme: 151";
     ChartView chart;
     chart.showSeries(series);
@@ -262,20 +264,133 @@ class ViewsTest : public QObject {
     QCOMPARE(bars->at(0), 2.0);
     QCOMPARE(bars->at(2), 5.0);
     QCOMPARE(chart.categoryAxis()->categoriesLabels(), QStringList({"150", "151", "152"}));
-    // The caption keeps its runs of blanks in the rich-text axis title.
+    // The caption keeps its runs of blanks in the rich-text title; the axes say what the
+    // bars stand for and what they count.
     QCOMPARE(
-        chart.categoryAxis()->titleText(),
+        chart.chart()->title(),
         QString("Quersummenverteilung     Ziehungen: 7    Quersumme: 151").replace(' ', "&nbsp;"));
+    QCOMPARE(chart.categoryAxis()->titleText(), QString("Quersumme"));
+    QCOMPARE(chart.valueAxis()->titleText(), QString("Anzahl der Ziehungen"));
     QCOMPARE(chart.valueAxis()->min(), 0.0);
     QCOMPARE(chart.valueAxis()->max(), 5.0);
 
+    // A fixed range from the smallest count is drawn from 0, and the generator still reads
+    // the range as it was fixed.
     series.beginStatistic();
     for (int k = 1; k <= 45; ++k) series.addPoint(k, 500 + k);
     series.fixValueRange(501, 545);
     chart.showSeries(series);
     QCOMPARE(bars->count(), 45);
-    QCOMPARE(chart.valueAxis()->min(), 501.0);
-    QCOMPARE(chart.valueAxis()->max(), 545.0);
+    QCOMPARE(chart.valueAxis()->min(), 0.0);
+    QVERIFY(chart.valueAxis()->max() >= 545.0);
+    QCOMPARE(series.rangeMinimum(), 501.0);
+    QCOMPARE(series.rangeMaximum(), 545.0);
+  }
+
+  // The value axis as drawn: whole numbers from 0 at the bottom up at one regular step
+  // (1, 2, 5, 10, ...), no label twice, a label at every tick, evenly spaced and none
+  // touching the next, the top at or above the tallest bar. Returns what is wrong, or an
+  // empty text.
+  static QString honestValueAxis(const ChartView& chart, const StatisticSeries& series) {
+    const QList<ChartView::DrawnLabel> labels = chart.drawnValueLabels();
+    QStringList texts;
+    for (const ChartView::DrawnLabel& label : labels) texts << label.text;
+    const QString drawn = texts.join(", ") + QString(" (axis %1..%2, %3 ticks)")
+                                                 .arg(chart.valueAxis()->min())
+                                                 .arg(chart.valueAxis()->max())
+                                                 .arg(chart.valueAxis()->tickCount());
+    if (labels.size() < 2) return "fewer than two labels: " + drawn;
+    QList<long long> values;
+    for (const QString& text : texts) {
+      bool whole = false;
+      values << text.toLongLong(&whole);
+      if (!whole) return "not a whole number: " + drawn;
+    }
+    if (values.front() != 0) return "the bottom is not 0: " + drawn;
+    const long long step = values[1] - values[0];
+    bool regular = false;
+    for (long long decade = 1; decade <= 1000000; decade *= 10) {
+      regular = regular || step == decade || step == 2 * decade || step == 5 * decade;
+    }
+    if (!regular) return "irregular step: " + drawn;
+    const double spacing = labels[0].box.center().y() - labels[1].box.center().y();
+    for (int i = 1; i < labels.size(); ++i) {
+      if (values[i] - values[i - 1] != step) return "a skipped or repeated label: " + drawn;
+      const double gap = labels[i - 1].box.center().y() - labels[i].box.center().y();
+      if (std::abs(gap - spacing) > 1.5) return "uneven spacing: " + drawn;
+      if (labels[i].box.bottom() > labels[i - 1].box.top()) return "labels touch: " + drawn;
+    }
+    if (labels.size() != chart.valueAxis()->tickCount()) {
+      return QString("%1 ticks, %2 labels: ")
+                 .arg(chart.valueAxis()->tickCount())
+                 .arg(labels.size()) +
+             drawn;
+    }
+    double tallest = 0;
+    for (const ChartPoint& point : series.bars.points) tallest = std::max(tallest, point.y);
+    if (static_cast<double>(values.back()) < tallest) return "the tallest bar is cut: " + drawn;
+    return {};
+  }
+
+  // Every chart of the window, at the designed size and maximised, and empty charts.
+  void everyChartsValueAxisIsHonest() {
+    Shown shown;
+    typeTipInto(shown.view, 1, {"1", "2", "3", "4", "5", "6"});
+    typeTipInto(shown.view, 2, {"1", "7", "8", "9", "10", "11"});
+    shown.showPage(MainPage::Chart);
+    auto* chart = shown.view.findChild<ChartView*>("chart");
+    const StatisticSeries& series = shown.form.chartTab.chart;
+    struct Case {
+      const char* button;
+      const char* bottomTitle;
+      const char* valueTitle;
+    };
+    const Case cases[] = {
+        {"chartFrequencyButton", "Zahl", "Anzahl der Ziehungen"},
+        {"chartQuersummeButton", "Quersumme", "Anzahl der Ziehungen"},
+        {"chartPairsButton", "Paar ab Zahl", "Anzahl der Ziehungen"},
+        {"chartTriplesButton", "Dreier ab Zahl", "Anzahl der Ziehungen"},
+        {"chartQuadruplesButton", "Vierer ab Zahl", "Anzahl der Ziehungen"},
+        {"chartOverdueButton", "Zahl", "Ziehungen ohne die Zahl"},
+        {"tipDistributionButton", "Zahl", "Anzahl in den Tipps"},
+    };
+    for (const QSize size :
+         {QSize(WindowFrame::kDesignedWidth, WindowFrame::kDesignedHeight), QSize(1920, 1080)}) {
+      shown.view.resize(size);
+      for (const Case& c : cases) {
+        shown.button(c.button)->click();
+        shown.showPage(MainPage::Chart);
+        // The labels follow once the chart has laid itself out anew.
+        QString wrong;
+        QTRY_VERIFY2((wrong = honestValueAxis(*chart, series)).isEmpty(),
+                     qPrintable(QString("%1 at %2 x %3: %4")
+                                    .arg(c.button)
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(wrong)));
+        QCOMPARE(chart->categoryAxis()->titleText(), QString(c.bottomTitle));
+        QCOMPARE(chart->valueAxis()->titleText(), QString(c.valueTitle));
+        // The smallest bar stands on 0, whatever range the generator reads.
+        QCOMPARE(chart->valueAxis()->min(), 0.0);
+      }
+    }
+    // The fixed range from the smallest count is still there for the generator.
+    shown.button("chartFrequencyButton")->click();
+    double smallest = series.bars.points.front().y;
+    for (const ChartPoint& point : series.bars.points) smallest = std::min(smallest, point.y);
+    QVERIFY(smallest > 0);
+    QCOMPARE(series.rangeMinimum(), smallest);
+
+    // An empty chart (no draw after the start date) and one of zeros (no tips).
+    shown.form.chartTab.statisticsStart.setDate(dayNumber(2026, 12, 1));
+    shown.button("chartQuersummeButton")->click();
+    QVERIFY(series.bars.points.empty());
+    QTRY_COMPARE(honestValueAxis(*chart, series), QString());
+    QCOMPARE(chart->drawnValueLabels().size(), 2);  // 0 and 1
+    shown.button("clearTipsButton")->click();
+    shown.button("tipDistributionButton")->click();
+    shown.showPage(MainPage::Chart);
+    QTRY_COMPARE(honestValueAxis(*chart, series), QString());
   }
 
   void chartButtonsRunTheirStatistics() {
@@ -287,8 +402,7 @@ class ViewsTest : public QObject {
     auto* chart = shown.view.findChild<ChartView*>("chart");
     QVERIFY(chart != nullptr);
     QCOMPARE(chart->barSeries()->barSets().value(0)->count(), 44);
-    QVERIFY(
-        chart->categoryAxis()->titleText().startsWith("Bei&nbsp;3586&nbsp;Ziehungen&nbsp;wurden"));
+    QVERIFY(chart->chart()->title().startsWith("Bei&nbsp;3586&nbsp;Ziehungen&nbsp;wurden"));
 
     // Every command that works can be reached in the window.
     for (const char* name :
@@ -369,8 +483,13 @@ class ViewsTest : public QObject {
     QCOMPARE(axisAfter("chartFrequencyButton", maximised), 1);
     const int sumsSmall = axisAfter("chartQuersummeButton", designed);
     QVERIFY(sumsSmall > 0);
-    const int sumsLarge = axisAfter("chartQuersummeButton", maximised);
-    QVERIFY(sumsLarge > 0 && sumsLarge < sumsSmall);
+    QVERIFY(axisAfter("chartQuersummeButton", maximised) > 0);
+    // The labels grow with the window's height, as everything on the tab does; at one
+    // height a wider window labels more bars.
+    const int sumsNarrow = axisAfter("chartQuersummeButton", QSize(1000, 600));
+    const int sumsWide = axisAfter("chartQuersummeButton", QSize(1900, 600));
+    QVERIFY2(sumsWide > 0 && sumsWide < sumsNarrow,
+             qPrintable(QString("every %1th bar, every %2th").arg(sumsNarrow).arg(sumsWide)));
     QVERIFY(shown.form.chartTab.chart.bars.points.size() > 150);
     // The tip page keeps the window wider than designed; the chart alone at the size the
     // designed window would give it is readable as well.
@@ -395,6 +514,69 @@ class ViewsTest : public QObject {
                                 static_cast<int>(shown.form.chartTab.chart.bars.points.front().x),
                                 static_cast<int>(shown.form.chartTab.chart.bars.points.back().x)),
              sumsSmall);
+  }
+
+  // After enlarging, the window takes any size at or above its smallest in one step, and
+  // the tab area scales as a whole: fonts, icons, check boxes and spacing alike, while the
+  // menu and the status bar keep the desktop's size.
+  void theWindowResizesInOneStepAndScalesItsTabAreaAlike() {
+    Shown shown;
+    auto* label = shown.view.findChild<QLabel*>("tip1Label");
+    auto* icon = shown.button("downloadButton");
+    auto* box = shown.view.findChild<QCheckBox*>("sundayDraws");
+    auto* menu = shown.view.findChild<QMenuBar*>("menuBar");
+    auto* status = shown.view.findChild<QLabel*>("drawRequestStatus");
+    struct Look {
+      double font, icon, indicator, spacing, menuFont, statusFont;
+    };
+    const auto look = [&] {
+      QCoreApplication::processEvents();
+      return Look{QFontInfo(label->font()).pixelSize() * 1.0,
+                  icon->iconSize().height() * 1.0,
+                  box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box) * 1.0,
+                  box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) * 1.0,
+                  QFontInfo(menu->font()).pixelSize() * 1.0,
+                  QFontInfo(status->font()).pixelSize() * 1.0};
+    };
+    const QSize smallest = shown.view.minimumSize();
+    const QSize asked = QSize(676, 500).expandedTo(smallest);
+    shown.view.resize(asked);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), asked);
+    const Look designed = look();
+
+    shown.view.resize(1200, 800);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), QSize(1200, 800));
+    const Look large = look();
+    const double scale = large.font / designed.font;
+    QVERIFY2(scale > 1.3, qPrintable(QString::number(scale)));
+    for (const auto& [name, grown] : {std::pair{"icon", large.icon / designed.icon},
+                                      std::pair{"check box", large.indicator / designed.indicator},
+                                      std::pair{"spacing", large.spacing / designed.spacing}}) {
+      QVERIFY2(
+          std::abs(grown / scale - 1) < 0.2,
+          qPrintable(QString("%1 grew %2 times, the font %3").arg(name).arg(grown).arg(scale)));
+    }
+    QCOMPARE(large.menuFont, designed.menuFont);
+    QCOMPARE(large.statusFont, designed.statusFont);
+    QCOMPARE(menu->height(), menu->sizeHint().height());
+
+    // Back in one step, and at the size in between too.
+    shown.view.resize(asked);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), asked);
+    QCOMPARE(look().font, designed.font);
+    QCOMPARE(look().icon, designed.icon);
+    shown.view.resize(1200, 800);
+    QCoreApplication::processEvents();
+    shown.view.resize(900, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), QSize(900, 600));
+    // Below the smallest size the window stops at it.
+    shown.view.resize(200, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.view.size(), smallest);
   }
 
   void pointingAtABarSaysWhatItCountsAndTheChartSavesAsPicture() {

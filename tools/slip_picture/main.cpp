@@ -1,7 +1,8 @@
 // make_slip_picture OUT.jpg: draws the program's own picture of the play slip for test
-// prints on plain paper: the twelve boxes of 45 numbers, the day marks and the Joker marks,
-// each where the slip layout puts its cross with the default offsets. The picture covers
-// the layout's area of 793 x 481 units, whose top edge lies 4 units below the page's.
+// prints on plain paper, from the slip's layout (output/slip_layout.h) that also places
+// the crosses: the twelve boxes of 45 numbers, the day boxes and the Joker boxes, each
+// drawn around the centre of the cross the print puts into it. The picture covers the
+// layout's kSlipPictureArea; the print places it with the offsets.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -9,27 +10,40 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "output/slip_layout.h"
+
 namespace {
 
-constexpr int kScale = 2;  // pixels per layout unit
-constexpr int kWidth = 793;
-constexpr int kHeight = 481;
-constexpr int kTop = 84;
-constexpr int kLeft = 29;
-constexpr int kPictureTop = 4;
+using lotto::SlipPoint;
+using lotto::SlipRect;
 
-// The field a cross at (x, y) falls into: a cross is an "x" of 8 x 17 units whose glyph
-// sits in the lower part of its item; fields are 11 x 13 in a pitch of 15.
-QRectF cell(double x, double y) {
-  return QRectF(x - 1.5, y - kPictureTop + 2, 11, 13);
+constexpr int kScale = 3;  // pixels per layout unit
+
+const QColor kPaper(255, 248, 240);
+const QColor kLine(200, 30, 30);           // the boxes' lines and the titles
+const QColor kNumber(215, 170, 170);       // a box's caption: pale, a cross reads over it
+const QColor kOtherColumn(250, 234, 224);  // the boxes of every other column
+
+QRectF inPicture(const SlipRect& rect) {
+  return {rect.x - lotto::kSlipPictureArea.x, rect.y - lotto::kSlipPictureArea.y, rect.width,
+          rect.height};
 }
 
-void field(QPainter& painter, double x, double y, const QString& caption) {
-  const QRectF box = cell(x, y);
-  painter.setPen(QPen(QColor(200, 40, 40), 0.6));
+void drawBox(QPainter& painter, SlipPoint cross, const QString& caption) {
+  const QRectF box = inPicture(lotto::boxAroundCross(cross));
+  painter.setPen(QPen(kLine, 1));
+  painter.setBrush(kPaper);
   painter.drawRect(box);
-  painter.setPen(QColor(200, 40, 40));
+  painter.setPen(kNumber);
   painter.drawText(box, Qt::AlignCenter, caption);
+}
+
+// A title beside a row of boxes: right-aligned before `first`.
+void drawLabel(QPainter& painter, SlipPoint first, const QString& text) {
+  const QRectF box = inPicture(lotto::boxAroundCross(first));
+  painter.setPen(kLine);
+  painter.drawText(QRectF(box.left() - 64, box.top(), 60, box.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 }  // namespace
@@ -40,8 +54,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   QGuiApplication app(argc, argv);
-  QImage image(kWidth * kScale, kHeight * kScale, QImage::Format_RGB32);
-  image.fill(QColor(255, 248, 240));
+  const SlipRect& area = lotto::kSlipPictureArea;
+  QImage image(static_cast<int>(area.width * kScale), static_cast<int>(area.height * kScale),
+               QImage::Format_RGB32);
+  image.fill(kPaper);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(kScale, kScale);
@@ -49,34 +65,40 @@ int main(int argc, char** argv) {
   font.setPixelSize(6);
   painter.setFont(font);
 
-  for (int box = 0; box < 12; ++box) {
-    const int column = box / 2;
-    const int line = box % 2;
-    const double left = kLeft + 87 * column;
-    const double top = kTop + 120 * line;
-    painter.setPen(QPen(QColor(200, 40, 40), 1));
-    painter.drawRect(QRectF(left - 3, top - kPictureTop + 1, 85, 119));
-    // Titles above the upper boxes and below the lower ones.
-    const double titleTop = box % 2 == 0 ? top - kPictureTop - 12 : top - kPictureTop + 121;
-    painter.drawText(QRectF(left - 3, titleTop, 85, 11), Qt::AlignCenter,
-                     QString("%1. Tipp").arg(box + 1));
-    for (int n = 1; n <= 45; ++n) {
-      const int place = (n - 1) % 6;
-      const int row = (n - 1) / 6;
-      field(painter, left + 15 * place, top + 15 * row, QString::number(n));
+  // The 45 numbers of a box fill eight lines of six. Every other column of boxes is shaded
+  // (first, so that no shade covers a line), and each box has its title above (upper row)
+  // or below (lower row).
+  const auto blockOf = [](int box) {
+    const QRectF first = inPicture(lotto::boxAroundCross(lotto::numberCross(box, 1)));
+    const QRectF last = inPicture(lotto::boxAroundCross(lotto::numberCross(box, 48)));
+    return QRectF(first.topLeft(), last.bottomRight());
+  };
+  for (int box = 0; box < lotto::kSlipBoxes; ++box) {
+    if ((box / 2) % 2 == 1)
+      painter.fillRect(blockOf(box).adjusted(-0.5, -0.5, 0.5, 0.5), kOtherColumn);
+  }
+  for (int box = 0; box < lotto::kSlipBoxes; ++box) {
+    const QRectF block = blockOf(box);
+    const bool upper = box % 2 == 0;
+    painter.setPen(kLine);
+    painter.drawText(
+        QRectF(block.left(), upper ? block.top() - 11 : block.bottom() + 1, block.width(), 10),
+        Qt::AlignCenter, QString("%1. Tipp").arg(box + 1));
+    for (int number = 1; number <= 45; ++number) {
+      drawBox(painter, lotto::numberCross(box, number), QString::number(number));
     }
   }
-  field(painter, kLeft + 103, kTop + 272, "1");
-  field(painter, kLeft + 118, kTop + 272, "2");
-  painter.setPen(QColor(200, 40, 40));
-  painter.drawText(QRectF(kLeft + 40, kTop + 272 - kPictureTop - 1, 60, 14),
-                   Qt::AlignRight | Qt::AlignVCenter, "Ziehungen:");
-  const char* jokers[] = {"J3", "J2", "J", "0"};
-  for (int i = 0; i < 4; ++i) field(painter, kLeft + 305 + 15 * i, kTop + 300, jokers[i]);
-  painter.drawText(QRectF(kLeft + 240, kTop + 300 - kPictureTop - 1, 60, 14),
-                   Qt::AlignRight | Qt::AlignVCenter, "Joker:");
+
+  drawLabel(painter, lotto::kOneDayMark.cross, "Ziehungen:");
+  drawBox(painter, lotto::kOneDayMark.cross, "1");
+  drawBox(painter, lotto::kBothDaysMark.cross, "2");
+  drawLabel(painter, lotto::kJokerMarks[0].cross, "Joker:");
+  const char* const jokers[] = {"J3", "J2", "J", "0"};
+  for (std::size_t i = 0; i < lotto::kJokerMarks.size(); ++i) {
+    drawBox(painter, lotto::kJokerMarks[i].cross, jokers[i]);
+  }
   painter.end();
-  if (!image.save(QString::fromLocal8Bit(argv[1]), "JPG", 90)) {
+  if (!image.save(QString::fromLocal8Bit(argv[1]), "JPG", 92)) {
     std::fprintf(stderr, "make_slip_picture: %s kann nicht geschrieben werden\n", argv[1]);
     return 1;
   }
