@@ -90,6 +90,8 @@ std::string bottomAxisTitle(BarMeaning meaning) {
       return "Dreier ab Zahl";
     case BarMeaning::DrawsWithQuadruple:
       return "Vierer ab Zahl";
+    case BarMeaning::PrizesInYear:
+      return "Jahr";
     case BarMeaning::None:
       break;
   }
@@ -108,6 +110,8 @@ std::string valueAxisTitle(BarMeaning meaning) {
       return "Ziehungen ohne die Zahl";
     case BarMeaning::TimesInTips:
       return "Anzahl in den Tipps";
+    case BarMeaning::PrizesInYear:
+      return "Gewinne";
     case BarMeaning::None:
       break;
   }

@@ -93,7 +93,7 @@ void fillChancePage(ChancePage& page, const TipGrid& tips, const std::vector<Dra
     wins[year] += won;
   }
   page.years.beginStatistic();
-  page.years.caption = "Jahr";
+  page.years.caption = "Gewinne aller Tipps je Jahr";
   page.years.meaning = BarMeaning::PrizesInYear;
   page.years.bars.marks = false;  // forty bars: the tooltip names each one's count
   if (counted > 0) {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,6 +54,15 @@ void fitRows(QTableWidget* table) {
   table->setMaximumHeight(table->minimumHeight());
 }
 
+// A page of tables in a scroll area: on a small screen it scrolls rather than cutting a row.
+QScrollArea* scrolling(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(page);
+  return area;
+}
+
 }  // namespace
 
 ChancesView::ChancesView(ChancePage& page, QtUserInteraction& /*interaction*/, QWidget* parent)
@@ -71,7 +81,7 @@ ChancesView::ChancesView(ChancePage& page, QtUserInteraction& /*interaction*/, Q
   pages->setObjectName("chancePages");
   layout->addWidget(pages);
 
-  auto* chancesPage = new QWidget(pages);
+  auto* chancesPage = new QWidget;
   auto* chancesLayout = new QVBoxLayout(chancesPage);
   chancesLayout->addWidget(plainLabel(
       (taken.size() == 1 ? "Die Chancen des Tipps " : "Die Chancen der Tipps ") +
@@ -80,10 +90,11 @@ ChancesView::ChancesView(ChancePage& page, QtUserInteraction& /*interaction*/, Q
   auto* chances = tableOf(page.chances, "chancesTable", chancesPage);
   fitRows(chances);
   chancesLayout->addWidget(chances);
+  chancesLayout->addWidget(plainLabel(ChancePage::kNote, chancesPage, "note"));
   chancesLayout->addStretch();
-  pages->addTab(chancesPage, "Chancen je Ziehung");
+  pages->addTab(scrolling(chancesPage), "Chancen je Ziehung");
 
-  auto* pastPage = new QWidget(pages);
+  auto* pastPage = new QWidget;
   auto* pastLayout = new QVBoxLayout(pastPage);
   pastLayout->addWidget(plainLabel(qs(page.period), pastPage, "period"));
   auto* tables = new QHBoxLayout;
@@ -95,15 +106,14 @@ ChancesView::ChancesView(ChancePage& page, QtUserInteraction& /*interaction*/, Q
   tables->addWidget(best, 0, Qt::AlignTop);
   pastLayout->addLayout(tables);
   pastLayout->addStretch();
-  pages->addTab(pastPage, "In den gespeicherten Ziehungen");
+  pages->addTab(scrolling(pastPage), "In den gespeicherten Ziehungen");
 
   auto* years = new ChartView(pages);
   years->setObjectName("yearsChart");
-  years->setMinimumHeight(300);
+  years->setMinimumHeight(180);
   years->showSeries(page.years);
   pages->addTab(years, "Jahr für Jahr");
 
-  layout->addWidget(plainLabel(ChancePage::kNote, this, "note"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

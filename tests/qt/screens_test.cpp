@@ -21,17 +21,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <functional>
 
 #include "app/main_window.h"
 #include "draws/draw_file.h"
 #include "platform/dates.h"
+#include "qt/chances_view.h"
 #include "qt/chart_view.h"
 #include "qt/draw_entry_view.h"
 #include "qt/main_window_view.h"
@@ -104,9 +107,11 @@ QStringList clippedTexts(QWidget* root) {
                      .arg(needed);
       }
     }
-    // Cut off by a parent: the widget must lie inside every parent up to its window.
+    // Cut off by a parent: the widget must lie inside every parent up to its window, or
+    // up to a scroll area, whose content the user scrolls to.
     for (QWidget* parent = widget->parentWidget(); widget != root && parent != nullptr;
          parent = parent->parentWidget()) {
+      if (qobject_cast<const QScrollArea*>(parent->parentWidget()) != nullptr) break;
       const QRect inParent(widget->mapTo(parent, QPoint(0, 0)), widget->size());
       if (!parent->rect().contains(inParent)) {
         found << QString("%1 at %2,%3 %4 is cut off by %5 of %6")
@@ -264,6 +269,30 @@ class ScreensTest : public QObject {
       checkAndSave(dialog, dialog->objectName());
       dialog->hide();
     }
+    // The page "Gewinnchancen" with tips in the grid, each of its tabs.
+    const std::array<std::array<const char*, 6>, 3> tips = {{{"1", "3", "24", "32", "36", "42"},
+                                                           {"5", "5", "6", "7", "8", "9"},
+                                                           {"7", "14", "21", "28", "35", "41"}}};
+    for (int tip = 1; tip <= 3; ++tip) {
+      for (int index = 1; index <= 6; ++index) {
+        shown.form.setTipField(tip, index, tips[static_cast<std::size_t>(tip - 1)]
+                                               [static_cast<std::size_t>(index - 1)]);
+      }
+    }
+    fillChancePage(shown.form.chancePage, shown.form.tips, testing::realHistory(),
+                   shown.form.chartTab.statisticsStart.date());
+    ChancesView chancesView(shown.form.chancePage, shown.interaction);
+    chancesView.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chancesView));
+    auto* pages = chancesView.findChild<QTabWidget*>("chancePages");
+    QVERIFY(pages != nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      settle();
+      checkAndSave(&chancesView, QString("Gewinnchancen-%1").arg(page + 1));
+    }
+    chancesView.hide();
+
     // The box "Über".
     QTimer::singleShot(0, [] {
       auto* about = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
