@@ -325,12 +325,9 @@ class CommandRun {
     if (!fileExists(path)) {
       throw AppError("Die Tippdatei " + path + " gibt es nicht oder sie ist keine Datei.");
     }
-    if (fileSize(path) > kLargestTipFile) {
-      throw AppError("Die Datei " + path + " ist größer als 1 MiB und ist keine Tippdatei.");
-    }
     std::string bytes;
     try {
-      bytes = readWholeFile(path);
+      bytes = readTipFileBytes(path);
     } catch (const AppError& failure) {
       throw AppError("Die Tippdatei " + path + " kann nicht gelesen werden: " + failure.what());
     }

@@ -127,16 +127,20 @@ std::optional<SavedTipFile> saveTipsWithDialog(const TipFileParts& parts) {
   return SavedTipFile{chosen->path, exported};
 }
 
+std::string readTipFileBytes(const std::string& path) {
+  if (fileSize(path) > kLargestTipFile) {
+    throw AppError("Die Datei " + path + " ist größer als 1 MiB und ist keine Tippdatei.");
+  }
+  return readWholeFile(path);
+}
+
 std::optional<std::string> loadTipsWithDialog(const TipFileParts& parts,
                                               const std::function<void()>& clearing) {
   const auto chosen = parts.ui.openFile({kTipFileLoadFilter, kTipFileExtension, "", ""});
   if (!chosen) return std::nullopt;
   // The file is read before the grid is cleared: a file that cannot be read, or that is
   // no tip file, costs no tip.
-  if (fileSize(chosen->path) > kLargestTipFile) {
-    throw AppError("Die Datei " + chosen->path + " ist größer als 1 MiB und ist keine Tippdatei.");
-  }
-  const std::string bytes = readWholeFile(chosen->path);
+  const std::string bytes = readTipFileBytes(chosen->path);
   clearing();
   fillFromTipFile(parts.tips, bytes);
   return chosen->path;

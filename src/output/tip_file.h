@@ -36,6 +36,10 @@ std::string portalExportContent(const TipGrid& tips);
 // end a line.
 void fillFromTipFile(TipGrid& tips, std::string_view bytes);
 
+// The bytes of a tip file; a file over kLargestTipFile is refused with AppError, a file that
+// cannot be read with InOutError.
+std::string readTipFileBytes(const std::string& path);
+
 // A line of a tip file taken as one tip, as the command line reads it: the numbers when the
 // line holds six different numbers 1..45, otherwise what is wrong ("Zahl 3 fehlt", "Zahl 2
 // ist keine Zahl von 1 bis 45: x", "die Zahl 5 steht mehrfach", "leere Zeile").
